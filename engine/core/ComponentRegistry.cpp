@@ -1,0 +1,92 @@
+#include "engine/core/ComponentRegistry.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+
+#include <algorithm>
+
+namespace engine {
+
+const FieldInfo* TypeInfo::FindField(const std::string& n) const {
+    for (auto& f : fields)
+        if (f.name == n) return &f;
+    return nullptr;
+}
+
+const OpInfo* TypeInfo::FindOp(const std::string& n) const {
+    for (auto& o : ops)
+        if (o.name == n) return &o;
+    return nullptr;
+}
+
+ComponentRegistry& ComponentRegistry::Global() {
+    static ComponentRegistry registry;
+    return registry;
+}
+
+TypeInfo& ComponentRegistry::Add(std::unique_ptr<TypeInfo> info, const std::type_info& type) {
+    if (byName_.count(info->name)) throw std::logic_error("component type registered twice: " + info->name);
+    for (size_t i = 0; i < info->fields.size(); ++i)
+        for (size_t k = i + 1; k < info->fields.size(); ++k)
+            if (info->fields[i].name == info->fields[k].name)
+                throw std::logic_error(info->name + " declares the field " + info->fields[i].name + " twice");
+    TypeInfo* raw = info.get();
+    byType_[type] = raw;
+    byName_[raw->name] = std::move(info);
+    return *raw;
+}
+
+const TypeInfo* ComponentRegistry::Find(const std::string& name) const {
+    auto it = byName_.find(name);
+    return it == byName_.end() ? nullptr : it->second.get();
+}
+
+const TypeInfo* ComponentRegistry::Find(const std::type_info& type) const {
+    auto it = byType_.find(type);
+    return it == byType_.end() ? nullptr : it->second;
+}
+
+std::unique_ptr<Component> ComponentRegistry::Create(const TypeInfo& type) const {
+    auto c = type.create();
+    c->typeInfo_ = &type;
+    return c;
+}
+
+bool ComponentRegistry::Call(Component& component, const std::string& operation, const OpArg& arg) const {
+    const TypeInfo* type = component.typeInfo();
+    if (!type) type = Find(typeid(component));
+    const OpInfo* op = type ? type->FindOp(operation) : nullptr;
+    if (!op) return false;
+    op->call(type->self(component), arg);
+    return true;
+}
+
+bool ComponentRegistry::Send(GameObject& object, const std::string& operation, const OpArg& arg) const {
+    bool any = false;
+    std::vector<Component*> comps;
+    for (auto& c : object.components())
+        comps.push_back(c.get());
+    for (Component* c : comps)
+        any = Call(*c, operation, arg) || any;
+    return any;
+}
+
+void ComponentRegistry::ReadComponent(Component& c, const Json& j, FieldContext& ctx) const {
+    const TypeInfo* type = c.typeInfo();
+    if (!type) ctx.Fail("component type is not registered");
+    ReadFields(type->fields, type->self(c), j, ctx, kComponentKeys);
+}
+
+Json ComponentRegistry::WriteComponent(const Component& c, FieldContext& ctx) const {
+    const TypeInfo* type = c.typeInfo();
+    if (!type) return Json();
+    Json j = WriteFields(type->fields, type->self(const_cast<Component&>(c)), ctx);
+    Json out = Json::object();
+    out["type"] = type->name;
+    if (!c.enabled()) out["enabled"] = false;
+    for (auto& [k, v] : j.items())
+        out[k] = v;
+    return out;
+}
+
+} // namespace engine

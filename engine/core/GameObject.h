@@ -1,0 +1,116 @@
+// A named node of the scene: transform, tag, layer, active flag and components.
+#pragma once
+#include "engine/core/Object.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Component;
+class Transform;
+
+class GameObject : public Object {
+  public:
+    explicit GameObject(std::string name = "GameObject");
+    ~GameObject() override;
+
+    std::string name;
+    std::string tag = "Untagged";
+    int layer = 0;
+
+    Transform& transform() const { return *transform_; }
+    bool activeSelf() const { return activeSelf_; }
+    bool activeInHierarchy() const { return activeInHierarchy_; }
+    // Deactivation calls OnDisable and ends the routines of every component below; activation the reverse.
+    void SetActive(bool active);
+    bool CompareTag(const std::string& t) const { return tag == t; }
+    // Scene the object belongs to (0 is the one that survives loads).
+    int sceneId() const;
+    bool isDestroyQueued() const { return destroyQueued_; }
+
+    template <class T, class... A> T* AddComponent(A&&... args) {
+        return static_cast<T*>(AddComponent(std::make_unique<T>(std::forward<A>(args)...)));
+    }
+    Component* AddComponent(std::unique_ptr<Component> component);
+
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+    template <class T> T* GetComponent() const {
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        return nullptr;
+    }
+    template <class T> std::vector<T*> GetComponents() const {
+        std::vector<T*> out;
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        return out;
+    }
+    template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T> T* GetComponentInParent() const;
+    template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+
+  private:
+    friend class Runtime;
+    friend class Transform;
+    void SetSceneId(int id) { sceneId_ = id; }
+    // Walks the subtree in depth-first order.
+    template <class F> void Visit(F&& f, bool includeInactive) const;
+    void RefreshActive(bool parentActive);
+    size_t ChildCount() const;
+    GameObject& ChildAt(size_t i) const;
+    GameObject* ParentObject() const;
+
+    Transform* transform_;
+    std::vector<std::unique_ptr<Component>> components_;
+    bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
+    bool destroyQueued_ = false;
+    int sceneId_ = 1;
+};
+
+} // namespace engine
+
+#include "engine/core/Transform.h"
+
+namespace engine {
+
+template <class F> void GameObject::Visit(F&& f, bool includeInactive) const {
+    if (!includeInactive && !activeInHierarchy_) return;
+    if (!f(*this)) return;
+    for (size_t i = 0, n = ChildCount(); i < n; ++i)
+        ChildAt(i).Visit(f, includeInactive);
+}
+
+template <class T> T* GameObject::GetComponentInChildren(bool includeInactive) const {
+    T* found = nullptr;
+    Visit(
+        [&](const GameObject& go) {
+            if (!found) found = go.GetComponent<T>();
+            return !found;
+        },
+        includeInactive);
+    return found;
+}
+
+template <class T> T* GameObject::GetComponentInParent() const {
+    for (const GameObject* g = this; g; g = g->ParentObject())
+        if (T* c = g->GetComponent<T>()) return c;
+    return nullptr;
+}
+
+template <class T> std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
+    std::vector<T*> out;
+    Visit(
+        [&](const GameObject& go) {
+            for (T* c : go.GetComponents<T>())
+                out.push_back(c);
+            return true;
+        },
+        includeInactive);
+    return out;
+}
+
+} // namespace engine

@@ -1,0 +1,15 @@
+#include "engine/core/Ref.h"
+
+#include <cxxabi.h>
+#include <memory>
+
+namespace engine {
+
+std::string TypeDisplayName(const std::type_info& type) {
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
+                                                std::free);
+    return status == 0 && name ? name.get() : type.name();
+}
+
+} // namespace engine

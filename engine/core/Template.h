@@ -1,0 +1,46 @@
+// A loaded object template (prefab) or scene: a validated tree of nodes, instantiated any number of times.
+#pragma once
+#include "engine/core/MathTypes.h"
+
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class GameObject;
+class Transform;
+struct TemplateNode;
+
+class Template {
+  public:
+    Template() = default;
+
+    // Parses and validates; throws ContentError naming the file and the JSON path.
+    static Template Parse(const nlohmann::json& j, const std::string& file);
+    // Reads a file; logs the error and returns an empty template on any fault.
+    static Template LoadFile(const std::string& file, const std::string& contentPath);
+
+    explicit operator bool() const { return root_ != nullptr; }
+    const std::string& path() const { return path_; }
+    bool isScene() const { return isScene_; }
+    const TemplateNode* root() const { return root_.get(); }
+
+    // Creates the objects, wires their references, then wakes them. Null (and logged) on failure.
+    GameObject* Instantiate(Transform* parent = nullptr) const;
+    GameObject* Instantiate(const Vector3& position, const Quaternion& rotation,
+                            Transform* parent = nullptr) const;
+    // A scene's top-level objects; for a plain template, its one root.
+    std::vector<GameObject*> InstantiateScene() const;
+
+    // The JSON of an object tree as a template, as the loader reads it back.
+    static nlohmann::json Save(const GameObject& root);
+
+  private:
+    std::shared_ptr<const TemplateNode> root_;
+    std::string path_;
+    bool isScene_ = false;
+};
+
+} // namespace engine
