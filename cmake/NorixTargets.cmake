@@ -31,8 +31,11 @@ function(norix_tests target dir)
   target_link_libraries(${target} PRIVATE ${ARGN} GTest::gtest GTest::gmock GTest::gtest_main)
   target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR})
   target_compile_definitions(${target} PRIVATE NORIX_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/data")
+  string(REGEX MATCH "^test_([a-z]+)" _ ${target})
   gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "NORIX_CONTENT_DIR=${CMAKE_SOURCE_DIR}/content;NORIX_GENERATED_DIR=${NORIX_GENERATED_DIR}")
+    PROPERTIES LABELS ${CMAKE_MATCH_1}
+    ENVIRONMENT "NORIX_CONTENT_DIR=${CMAKE_SOURCE_DIR}/content;NORIX_GENERATED_DIR=${NORIX_GENERATED_DIR}")
+  set_property(GLOBAL APPEND PROPERTY NORIX_TEST_TARGETS_${CMAKE_MATCH_1} ${target})
 endfunction()
 
 function(norix_include target)

@@ -1,0 +1,38 @@
+#include "Options.h"
+
+#include <CLI/CLI.hpp>
+
+std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
+    CLI::App cli{"Norix: run, jump and hide through sixty levels.", "norix"};
+    cli.add_flag("--headless", o.headless, "Simulate without a window");
+    cli.add_option("--scene", o.scene, "Start in the scene with this index")->check(CLI::NonNegativeNumber);
+    cli.add_option("--level", o.level, "Start straight in this level (0-59)")->check(CLI::Range(0, 59));
+    cli.add_option("--difficulty", o.difficulty, "Level set for --level")
+        ->check(CLI::IsMember({"VeryEasy", "Easy", "Normal", "Hard"}));
+    cli.add_option("--frames", o.frames, "Frames to run (headless default 600)")
+        ->check(CLI::NonNegativeNumber);
+    cli.add_option("--replay", o.replay, "Play back a recorded run (with --level)");
+    cli.add_option("--record", o.record, "Record the played run into this file (with --level)");
+    cli.add_flag("--autoplay", o.autoplay, "Let the autoplayer try the level (with --level)");
+    cli.add_option("--screenshot", o.screenshot, "Render offscreen and save a PNG");
+    cli.add_option("--width", o.width, "Window or screenshot width")->check(CLI::Range(1, 8192));
+    cli.add_option("--height", o.height, "Window or screenshot height")->check(CLI::Range(1, 8192));
+    cli.add_option("--data-dir", o.dataDir, "Folder for settings, progress and the log");
+    cli.add_option("--seed", o.seed, "Seed of the shared random generator");
+    cli.add_option("--fixed-dt", o.fixedDt, "Frame time of headless runs in seconds")
+        ->check(CLI::Range(0.001f, 0.5f));
+    cli.add_option("--trace", o.trace, "Print this object's position every 10 frames (headless)");
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::CallForHelp& e) {
+        return cli.exit(e);
+    } catch (const CLI::ParseError& e) {
+        cli.exit(e);
+        return 2;
+    }
+    if ((!o.replay.empty() || !o.record.empty() || o.autoplay) && !o.level) {
+        std::fprintf(stderr, "norix: --replay, --record and --autoplay need --level\n");
+        return 2;
+    }
+    return std::nullopt;
+}

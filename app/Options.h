@@ -1,0 +1,25 @@
+// The norix command line.
+#pragma once
+#include <optional>
+#include <string>
+
+struct Options {
+    bool headless = false;
+    std::optional<int> scene;
+    std::optional<int> level;
+    std::string difficulty;
+    int frames = 0; // 0: run until quit (windowed) or 600 frames (headless)
+    std::string replay;
+    std::string record;
+    bool autoplay = false;
+    std::string screenshot;
+    int width = 1280;
+    int height = 720;
+    std::string dataDir;
+    std::optional<unsigned long long> seed;
+    float fixedDt = 1.0f / 60.0f; // frame time of headless runs
+    std::string trace;
+};
+
+// Returns the exit code to stop with, or nothing to go on.
+std::optional<int> ParseOptions(int argc, char** argv, Options& options);
