@@ -12,11 +12,11 @@ namespace engine {
 using VoiceId = std::uint64_t;
 
 class AudioBackend {
-public:
+  public:
     // Everything about a playing voice that its source may change while it plays.
     struct VoiceSettings {
-        float volume = 1;   // 0..1
-        float pitch = 1;    // playback rate, > 0
+        float volume = 1; // 0..1
+        float pitch = 1;  // playback rate, > 0
         bool loop = false;
         bool spatial = false; // false: flat, heard the same wherever the listener is
         Vector3 position{0, 0, 0};

@@ -8,7 +8,7 @@
 namespace engine {
 
 class AudioClip {
-public:
+  public:
     AudioClip(std::string name, int sampleRate, int channels, std::vector<std::int16_t> samples);
 
     // Null with `error` set when the file is missing, unreadable or not mono/stereo.
@@ -25,7 +25,7 @@ public:
     // Seconds at pitch 1.
     double length() const { return static_cast<double>(frames()) / sampleRate_; }
 
-private:
+  private:
     std::string name_;
     int sampleRate_;
     int channels_;

@@ -36,7 +36,8 @@ std::shared_ptr<const AudioClip> LoadClip(const std::string& reference) {
     }
     std::string error;
     auto clip = AudioClip::Load(file, reference, error);
-    if (!clip) Log::Warning("Audio clip \"{}\" cannot be read ({}): {}; it stays silent", reference, file, error);
+    if (!clip)
+        Log::Warning("Audio clip \"{}\" cannot be read ({}): {}; it stays silent", reference, file, error);
     return clip;
 }
 
@@ -67,6 +68,8 @@ bool AudioClipCache::IsValidReference(const std::string& reference) {
     return reference.back() != '/';
 }
 
-void AudioClipCache::Clear() { Cache().clear(); }
+void AudioClipCache::Clear() {
+    Cache().clear();
+}
 
 } // namespace engine

@@ -10,7 +10,7 @@
 namespace engine {
 
 class AudioClipCache {
-public:
+  public:
     // Null for an unknown or broken clip; the first failed look-up of a reference logs a warning
     // naming it, later ones are silent.
     static std::shared_ptr<const AudioClip> Get(const std::string& reference);

@@ -28,7 +28,8 @@ void Apply(ALuint source, const AudioBackend::VoiceSettings& s) {
 
 } // namespace
 
-std::unique_ptr<OpenALAudioBackend> OpenALAudioBackend::Open(const std::string& deviceName, std::string& error) {
+std::unique_ptr<OpenALAudioBackend> OpenALAudioBackend::Open(const std::string& deviceName,
+                                                             std::string& error) {
     ALCdevice* device = alcOpenDevice(deviceName.empty() ? nullptr : deviceName.c_str());
     if (!device) {
         error = deviceName.empty() ? "no default output device" : "no output device \"" + deviceName + "\"";
@@ -47,18 +48,21 @@ std::unique_ptr<OpenALAudioBackend> OpenALAudioBackend::Open(const std::string& 
 
 OpenALAudioBackend::~OpenALAudioBackend() {
     alcMakeContextCurrent(context_);
-    for (auto& [id, source] : voices_) idle_.push_back(source);
+    for (auto& [id, source] : voices_)
+        idle_.push_back(source);
     for (ALuint source : idle_) {
         alSourceStop(source);
         alDeleteSources(1, &source);
     }
-    for (auto& [clip, buffer] : buffers_) alDeleteBuffers(1, &buffer.id);
+    for (auto& [clip, buffer] : buffers_)
+        alDeleteBuffers(1, &buffer.id);
     alcMakeContextCurrent(nullptr);
     alcDestroyContext(context_);
     alcCloseDevice(device_);
 }
 
-VoiceId OpenALAudioBackend::Start(const std::shared_ptr<const AudioClip>& clip, const VoiceSettings& settings) {
+VoiceId OpenALAudioBackend::Start(const std::shared_ptr<const AudioClip>& clip,
+                                  const VoiceSettings& settings) {
     const ALuint buffer = BufferFor(clip);
     const ALuint source = buffer ? TakeSource() : 0;
     if (!source) return 0;

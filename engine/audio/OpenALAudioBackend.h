@@ -11,7 +11,7 @@
 namespace engine {
 
 class OpenALAudioBackend : public AudioBackend {
-public:
+  public:
     // Empty name: the system's default output. Null, with `error` saying why, when the device or
     // its context cannot be opened.
     static std::unique_ptr<OpenALAudioBackend> Open(const std::string& deviceName, std::string& error);
@@ -26,7 +26,7 @@ public:
     bool IsPlaying(VoiceId voice) const override;
     void SetListener(const Vector3& position, const Quaternion& rotation) override;
 
-private:
+  private:
     struct Buffer {
         ALuint id;
         std::shared_ptr<const AudioClip> clip; // keeps the key's address from being reused

@@ -27,7 +27,9 @@ void SilentAudioBackend::Update(VoiceId voice, const VoiceSettings& s) {
     v.loop = s.loop;
 }
 
-void SilentAudioBackend::Stop(VoiceId voice) { voices_.erase(voice); }
+void SilentAudioBackend::Stop(VoiceId voice) {
+    voices_.erase(voice);
+}
 
 bool SilentAudioBackend::IsPlaying(VoiceId voice) const {
     auto it = voices_.find(voice);

@@ -11,7 +11,7 @@
 namespace engine {
 
 class SilentAudioBackend : public AudioBackend {
-public:
+  public:
     struct Play {
         std::string clip; // the clip reference
         float volume;
@@ -37,10 +37,10 @@ public:
     Vector3 listenerPosition() const { return listener_; }
     size_t voiceCount() const { return voices_.size(); }
 
-private:
+  private:
     struct Voice {
-        double length;   // seconds of clip at pitch 1
-        double played;   // seconds of clip already played at `since`
+        double length; // seconds of clip at pitch 1
+        double played; // seconds of clip already played at `since`
         double since;
         float pitch;
         bool loop;
