@@ -1,0 +1,39 @@
+// A replay: the level it is for and the keys pressed and released frame by frame.
+// Text form, one command per line, '#' starts a comment:
+//   level 3            difficulty Normal      fps 60      seed 7
+//   press right        release right          tap jump    (down one frame, then up)
+//   wait 0.5           frames 12              hold right 2.1   (press, wait, release)
+// Commands run in order; only waits move time on. Keys: left, right, jump.
+#pragma once
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+enum class ReplayKey { Left, Right, Jump };
+
+struct ReplayEvent {
+    ReplayKey key;
+    bool down;
+    bool operator==(const ReplayEvent&) const = default;
+};
+
+class ReplayScript {
+  public:
+    int level = -1;
+    std::string difficulty = "Normal";
+    int fps = 60;
+    unsigned long long seed = 1;
+    std::map<long, std::vector<ReplayEvent>> events; // by frame, from 0
+    long lastFrame = 0;                              // frame after the last command
+
+    // Parses the text; on a fault returns nothing and sets `error` to "line N: ...".
+    static std::optional<ReplayScript> Parse(const std::string& text, std::string& error);
+    static std::optional<ReplayScript> Load(const std::string& path, std::string& error);
+    // Writes a script that parses back to the same events (waits in whole frames).
+    std::string Write() const;
+    // Atomic replacement; throws std::system_error naming the file on failure.
+    void Save(const std::string& path) const;
+
+    void Add(long frame, ReplayKey key, bool down);
+};
