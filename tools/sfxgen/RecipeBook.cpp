@@ -255,7 +255,7 @@ RecipeBook RecipeBook::Load(const std::string& path) {
     json root;
     try {
         root = json::parse(in);
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) {
         throw std::runtime_error(path + ": " + e.what());
     }
     return Parse(root, path);
