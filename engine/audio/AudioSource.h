@@ -39,8 +39,12 @@ class AudioSource : public Behaviour {
 
     // Called by the audio system each frame: pushes the settings to the voices, lets finished go.
     void Sync();
-    // The backend is going away: forget the voices without touching it.
-    void DropVoices() { voices_.clear(); }
+    // The backend is being replaced: forget its voices without touching it (their ids mean
+    // nothing to the next one).
+    void DropVoices() {
+        voices_.clear();
+        main_ = 0;
+    }
 
   private:
     struct Voice {

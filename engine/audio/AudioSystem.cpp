@@ -9,12 +9,6 @@
 
 namespace engine {
 
-AudioSystem::~AudioSystem() {
-    // Sources outliving the system (never in a runtime's own tear-down) must not reach back.
-    for (AudioSource* source : sources_)
-        source->DropVoices();
-}
-
 AudioSystem& AudioSystem::Get() {
     return Runtime::Current().GetSystem<AudioSystem>();
 }

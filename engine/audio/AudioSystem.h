@@ -16,9 +16,6 @@ class AudioSource;
 
 class AudioSystem : public System {
   public:
-    AudioSystem() = default;
-    ~AudioSystem() override;
-
     // The current runtime's audio system.
     static AudioSystem& Get();
 

@@ -35,17 +35,23 @@ TEST_F(AudioSystemTest, HeadlessRuntimePicksTheSilentBackendQuietly) {
     EXPECT_TRUE(log.warnings.empty());
 }
 
-// Switching backends must not leave sources holding voices of the old one.
+// Switching backends must not leave sources holding voices of the old one: their ids would
+// name other sources' voices in the new backend.
 TEST_F(AudioSystemTest, SwitchingBackendsStopsWhatPlays) {
-    AudioSource& source = MakeSource("audio/tone");
-    source.loop = true;
-    source.Play();
-    ASSERT_TRUE(source.isPlaying());
+    AudioSource& first = MakeSource("audio/tone");
+    first.loop = true;
+    first.Play();
+    ASSERT_TRUE(first.isPlaying());
     AudioSystem::Get().UseSilent();
-    EXPECT_FALSE(source.isPlaying());
-    source.Play();
-    EXPECT_TRUE(source.isPlaying());
-    EXPECT_EQ(recorder().plays().size(), 1u);
+    EXPECT_FALSE(first.isPlaying());
+    AudioSource& second = MakeSource("audio/tone");
+    second.loop = true;
+    second.Play();
+    first.Play();
+    EXPECT_TRUE(first.isPlaying());
+    EXPECT_TRUE(second.isPlaying());
+    EXPECT_EQ(recorder().voiceCount(), 2u);
+    EXPECT_EQ(recorder().plays().size(), 2u);
 }
 
 } // namespace
