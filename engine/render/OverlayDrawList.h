@@ -1,6 +1,7 @@
 // Screen-space 2D drawing for the UI: the toolkit fills the list during the frame, the renderer draws
 // it over the world in list order. Coordinates are screen pixels with the origin at the bottom left.
 #pragma once
+#include "engine/core/EnumInfo.h"
 #include "engine/core/MathTypes.h"
 
 #include <string>
@@ -69,3 +70,8 @@ class OverlayDrawList {
 };
 
 } // namespace engine
+
+ENGINE_ENUM(engine::HorizontalAlign, {engine::HorizontalAlign::Left, "Left"},
+            {engine::HorizontalAlign::Center, "Center"}, {engine::HorizontalAlign::Right, "Right"})
+ENGINE_ENUM(engine::VerticalAlign, {engine::VerticalAlign::Top, "Top"},
+            {engine::VerticalAlign::Middle, "Middle"}, {engine::VerticalAlign::Bottom, "Bottom"})
