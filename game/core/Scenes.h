@@ -1,0 +1,24 @@
+// Scene indices in the build; scenes are loaded by these numbers.
+#pragma once
+#include "engine/core/EnumInfo.h"
+
+#include <cstdint>
+
+namespace Constants {
+
+enum class Scenes : int32_t {
+    SPLASH = 0,
+    FIRST_SETTINGS = 1,
+    STORY = 2,
+    HELP = 3,
+    MENU = 4,
+    GAME = 5,
+    DEMO_END = 6
+};
+
+} // namespace Constants
+
+ENGINE_ENUM(Constants::Scenes, {Constants::Scenes::SPLASH, "SPLASH"},
+            {Constants::Scenes::FIRST_SETTINGS, "FIRST_SETTINGS"}, {Constants::Scenes::STORY, "STORY"},
+            {Constants::Scenes::HELP, "HELP"}, {Constants::Scenes::MENU, "MENU"},
+            {Constants::Scenes::GAME, "GAME"}, {Constants::Scenes::DEMO_END, "DEMO_END"})
