@@ -1,7 +1,9 @@
 #include "game/GameTypes.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "engine/audio/AudioTypes.h"
 #include "engine/core/CoreTypes.h"
+#include "engine/render/RenderTypes.h"
 
 namespace Game {
 
@@ -11,6 +13,8 @@ void RegisterGameTypes() {
     done = true;
     auto& registry = engine::ComponentRegistry::Global();
     engine::RegisterCoreTypes(registry);
+    engine::RegisterRenderTypes(registry);
+    engine::RegisterAudioTypes(registry);
 }
 
 } // namespace Game

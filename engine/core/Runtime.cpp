@@ -335,6 +335,9 @@ void Runtime::RemoveDead() {
         Transform* p = o->transform().parent();
         if (p && !p->gameObject().destroyQueued_) p->DetachChild(&o->transform());
     }
+    // Queued starts of dying components go before their memory does.
+    std::erase_if(startQueue_,
+                  [](Component* c) { return c->destroyQueued_ || c->gameObject().destroyQueued_; });
     std::vector<std::unique_ptr<GameObject>> dead;
     std::vector<std::unique_ptr<GameObject>> alive;
     alive.reserve(objects_.size());
@@ -349,7 +352,6 @@ void Runtime::RemoveDead() {
             return c->destroyQueued_ && !dynamic_cast<Transform*>(c.get());
         });
     }
-    std::erase_if(startQueue_, [](Component* c) { return !Object::Alive(c->slot(), c->generation()); });
 }
 
 void Runtime::ProcessDestroys() {
