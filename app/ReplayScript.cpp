@@ -1,7 +1,9 @@
 #include "ReplayScript.h"
 
+#include "engine/input/ScriptedInputSource.h"
 #include "engine/storage/AtomicFile.h"
 
+#include <cctype>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -15,14 +17,14 @@ std::optional<ReplayKey> KeyByName(const std::string& name) {
     return std::nullopt;
 }
 
-const char* KeyName(ReplayKey key) {
+engine::Key KeyOf(ReplayKey key) {
     switch (key) {
     case ReplayKey::Left:
-        return "left";
+        return engine::Key::Left;
     case ReplayKey::Right:
-        return "right";
+        return engine::Key::Right;
     default:
-        return "jump";
+        return engine::Key::Space;
     }
 }
 
@@ -42,7 +44,11 @@ std::optional<long> Frames(const std::string& word, int fps) {
 } // namespace
 
 void ReplayScript::Add(long frame, ReplayKey key, bool down) {
-    events[frame].push_back({key, down});
+    Add(frame, down ? engine::InputEvent::KeyDown(KeyOf(key)) : engine::InputEvent::KeyUp(KeyOf(key)));
+}
+
+void ReplayScript::Add(long frame, const engine::InputEvent& event) {
+    events[frame].push_back(event);
     lastFrame = std::max(lastFrame, frame + 1);
 }
 
@@ -65,6 +71,14 @@ std::optional<ReplayScript> ReplayScript::Parse(const std::string& text, std::st
             w.push_back(s);
         if (w.empty()) continue;
         const std::string& cmd = w[0];
+        if (std::isdigit(static_cast<unsigned char>(cmd[0]))) {
+            engine::ScriptedInputSource raw;
+            std::string rawError;
+            if (!raw.Parse(line, rawError)) return fail(rawError.substr(rawError.find(':') + 2));
+            for (auto& [at, event] : raw.events())
+                script.Add(at, event);
+            continue;
+        }
         auto args = [&](size_t n) { return w.size() == n + 1; };
         if (cmd == "level" && args(1)) {
             try {
@@ -81,6 +95,14 @@ std::optional<ReplayScript> ReplayScript::Parse(const std::string& text, std::st
             } catch (const std::exception&) {
                 return fail("bad seed");
             }
+        } else if (cmd == "screen" && args(2)) {
+            try {
+                script.screenWidth = std::stoi(w[1]);
+                script.screenHeight = std::stoi(w[2]);
+            } catch (const std::exception&) {
+                return fail("bad screen size");
+            }
+            if (script.screenWidth < 1 || script.screenHeight < 1) return fail("bad screen size");
         } else if (cmd == "fps" && args(1)) {
             try {
                 script.fps = std::stoi(w[1]);
@@ -142,17 +164,22 @@ std::optional<ReplayScript> ReplayScript::Load(const std::string& path, std::str
 }
 
 std::string ReplayScript::Write() const {
+    using Type = engine::InputEvent::Type;
     std::ostringstream out;
     out << "# Norix replay\nlevel " << level << "\ndifficulty " << difficulty << "\nfps " << fps << "\nseed "
-        << seed << "\n";
-    long at = 0;
-    for (auto& [frame, list] : events) {
-        if (frame > at) out << "frames " << frame - at << "\n";
-        at = frame;
-        for (auto& e : list)
-            out << (e.down ? "press " : "release ") << KeyName(e.key) << "\n";
-    }
-    if (lastFrame > at) out << "frames " << lastFrame - at << "\n";
+        << seed << "\nscreen " << screenWidth << " " << screenHeight << "\n";
+    for (auto& [frame, list] : events)
+        for (auto& e : list) {
+            out << frame << " " << engine::EnumName(e.type);
+            if (e.type == Type::KeyDown || e.type == Type::KeyUp)
+                out << " " << engine::EnumName(e.key);
+            else
+                out << " " << e.fingerId;
+            if (e.type == Type::FingerDown || e.type == Type::FingerMove || e.type == Type::FingerUp)
+                out << " " << e.position.x << " " << e.position.y;
+            out << "\n";
+        }
+    out << "frames " << lastFrame << " # the length of the run\n";
     return out.str();
 }
 

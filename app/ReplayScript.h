@@ -1,10 +1,13 @@
-// A replay: the level it is for and the keys pressed and released frame by frame.
+// A replay: the level it is for and the input events of the run, frame by frame.
 // Text form, one command per line, '#' starts a comment:
-//   level 3            difficulty Normal      fps 60      seed 7
+//   level 3            difficulty Normal      fps 60      seed 7      screen 1280 720
 //   press right        release right          tap jump    (down one frame, then up)
 //   wait 0.5           frames 12              hold right 2.1   (press, wait, release)
-// Commands run in order; only waits move time on. Keys: left, right, jump.
+//   120 finger_down 0 300 80                  (a raw input event at an absolute frame, as recorded)
+// Commands run in order; only waits move time on. Keys: left, right, jump (the desktop keys).
 #pragma once
+#include "engine/input/InputEvent.h"
+
 #include <map>
 #include <optional>
 #include <string>
@@ -12,20 +15,15 @@
 
 enum class ReplayKey { Left, Right, Jump };
 
-struct ReplayEvent {
-    ReplayKey key;
-    bool down;
-    bool operator==(const ReplayEvent&) const = default;
-};
-
 class ReplayScript {
   public:
     int level = -1;
     std::string difficulty = "Normal";
     int fps = 60;
     unsigned long long seed = 1;
-    std::map<long, std::vector<ReplayEvent>> events; // by frame, from 0
-    long lastFrame = 0;                              // frame after the last command
+    int screenWidth = 1280, screenHeight = 720;
+    std::map<long, std::vector<engine::InputEvent>> events; // by frame, from 0
+    long lastFrame = 0;                                     // frame after the last command
 
     // Parses the text; on a fault returns nothing and sets `error` to "line N: ...".
     static std::optional<ReplayScript> Parse(const std::string& text, std::string& error);
@@ -36,4 +34,5 @@ class ReplayScript {
     void Save(const std::string& path) const;
 
     void Add(long frame, ReplayKey key, bool down);
+    void Add(long frame, const engine::InputEvent& event);
 };

@@ -4,8 +4,7 @@
 
 namespace {
 
-using E = ReplayEvent;
-using K = ReplayKey;
+using E = engine::InputEvent;
 
 TEST(ReplayScript, CommandsCompileToFrames) {
     std::string error;
@@ -15,10 +14,11 @@ TEST(ReplayScript, CommandsCompileToFrames) {
         error);
     ASSERT_TRUE(s) << error;
     EXPECT_EQ(s->level, 2);
+    using engine::Key;
     std::map<long, std::vector<E>> expected{
-        {0, {{K::Right, true}}},  {30, {{K::Right, false}, {K::Jump, true}}},
-        {31, {{K::Jump, false}}}, {36, {{K::Left, true}}},
-        {39, {{K::Left, false}}},
+        {0, {E::KeyDown(Key::Right)}}, {30, {E::KeyUp(Key::Right), E::KeyDown(Key::Space)}},
+        {31, {E::KeyUp(Key::Space)}},  {36, {E::KeyDown(Key::Left)}},
+        {39, {E::KeyUp(Key::Left)}},
     };
     EXPECT_EQ(s->events, expected);
     EXPECT_EQ(s->lastFrame, 40);
@@ -26,8 +26,10 @@ TEST(ReplayScript, CommandsCompileToFrames) {
 
 TEST(ReplayScript, WrittenScriptReadsBackTheSame) {
     std::string error;
-    auto s = ReplayScript::Parse("level 4\ndifficulty Hard\nseed 9\npress right\nwait 1\ntap jump\nwait 2\n",
-                                 error);
+    auto s = ReplayScript::Parse(
+        "level 4\ndifficulty Hard\nseed 9\nscreen 800 600\npress right\nwait 1\ntap jump\n"
+        "75 finger_down 1 300 40.5\n80 finger_up 1 310 40\nwait 2\n",
+        error);
     ASSERT_TRUE(s);
     auto again = ReplayScript::Parse(s->Write(), error);
     ASSERT_TRUE(again) << error;
@@ -35,6 +37,10 @@ TEST(ReplayScript, WrittenScriptReadsBackTheSame) {
     EXPECT_EQ(again->lastFrame, s->lastFrame);
     EXPECT_EQ(again->difficulty, "Hard");
     EXPECT_EQ(again->seed, 9u);
+    EXPECT_EQ(again->screenWidth, 800);
+    EXPECT_EQ(s->events.at(75).front(), E::FingerDown(1, {300, 40.5f}));
+    EXPECT_EQ(again->screenWidth, 800);
+    EXPECT_EQ(s->events.at(75).front(), E::FingerDown(1, {300, 40.5f}));
 }
 
 TEST(ReplayScript, FaultsNameTheLine) {
@@ -50,6 +56,8 @@ TEST(ReplayScript, FaultsNameTheLine) {
         {"level 99\n", "line 1: level out of range"},
         {"press right\n", "the replay names no level"},
         {"level 1\nframes many\n", "line 2: bad frame count"},
+        {"level 1\n12 key_down Nope\n", "line 2:"},
+        {"level 1\n12 key_down Nope\n", "line 2:"},
     };
     for (const Case& c : cases) {
         std::string error;
