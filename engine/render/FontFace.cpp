@@ -93,6 +93,12 @@ float FontFace::Ascent(float pixelSize) const {
     return ascent * stbtt_ScaleForMappingEmToPixels(&impl_->info, pixelSize);
 }
 
+float FontFace::Descent(float pixelSize) const {
+    int ascent = 0, descent = 0, gap = 0;
+    stbtt_GetFontVMetrics(&impl_->info, &ascent, &descent, &gap);
+    return -descent * stbtt_ScaleForMappingEmToPixels(&impl_->info, pixelSize);
+}
+
 GlyphBitmap FontFace::Rasterize(std::uint32_t codepoint, float pixelSize) const {
     GlyphBitmap glyph;
     float scale = stbtt_ScaleForMappingEmToPixels(&impl_->info, pixelSize);

@@ -28,6 +28,7 @@ class FontFace {
     float Advance(std::uint32_t codepoint, float pixelSize) const;
     float Kerning(std::uint32_t left, std::uint32_t right, float pixelSize) const;
     float Ascent(float pixelSize) const;
+    float Descent(float pixelSize) const; // positive, below the baseline
     GlyphBitmap Rasterize(std::uint32_t codepoint, float pixelSize) const;
 
   private:

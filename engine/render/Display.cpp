@@ -1,0 +1,153 @@
+#include "engine/render/Display.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Screen.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/SdlInputSource.h"
+#include "engine/render/FontFace.h"
+#include "engine/render/GlRenderer.h"
+#include "engine/render/OffscreenContext.h"
+#include "engine/render/Window.h"
+
+#include <SDL.h>
+
+namespace engine {
+
+namespace {
+constexpr const char* kTitle = "Norix";
+constexpr const char* kNoFont = "no font found: install fonts-dejavu-core (DejaVuSans.ttf)";
+} // namespace
+
+Display::Display() : input_(std::make_shared<SdlInputSource>()) {}
+
+Display::~Display() {
+    if (renderer_) {
+        Bind();
+        renderer_.reset();
+    }
+    offscreen_.reset();
+    window_.reset();
+}
+
+bool Display::Fail(const std::string& reason) {
+    error_ = reason;
+    Log::Error("{}", reason);
+    renderer_.reset();
+    offscreen_.reset();
+    window_.reset();
+    return false;
+}
+
+bool Display::OpenWindow(int width, int height) {
+    if (width < 1 || height < 1) return Fail("window size must be at least 1x1");
+    if (!FontFace::Regular()) return Fail(kNoFont);
+    window_ = Window::Open(width, height, kTitle, error_);
+    if (!window_) return Fail(error_);
+    window_->MakeCurrent();
+    renderer_ = GlRenderer::Create(error_);
+    if (!renderer_) return Fail(error_);
+    UpdateSize();
+    return true;
+}
+
+bool Display::OpenOffscreen(int width, int height) {
+    if (width < 1 || height < 1) return Fail("offscreen size must be at least 1x1");
+    offscreen_ = OffscreenContext::Create(width, height, error_);
+    if (!offscreen_) return Fail(error_);
+    renderer_ = GlRenderer::Create(error_);
+    if (!renderer_) return Fail(error_);
+    if (!FontFace::Regular()) Log::Warning("{}; text is not drawn", kNoFont);
+    width_ = Screen::width = width;
+    height_ = Screen::height = height;
+    return true;
+}
+
+void Display::UpdateSize() {
+    window_->DrawableSize(width_, height_);
+    Screen::width = width_;
+    Screen::height = height_;
+    if (float dpi = window_->Dpi(); dpi > 0) Screen::dpi = dpi;
+    float sx = 1, sy = 1;
+    window_->PixelScale(sx, sy);
+    input_->SetPixelScale(sx, sy);
+}
+
+void Display::AttachInput(Runtime& runtime) {
+    runtime.GetSystem<InputSystem>().SetSource(input_);
+}
+
+bool Display::PumpEvents() {
+    if (!window_) return true;
+    SDL_Event event;
+    while (SDL_PollEvent(&event))
+        if (!Handle(event)) return false;
+    // A minimised window draws nothing: block on events instead of spinning.
+    while (window_->minimized()) {
+        if (!SDL_WaitEvent(&event)) return true;
+        if (!Handle(event)) return false;
+    }
+    return true;
+}
+
+bool Display::Handle(const SDL_Event& event) {
+    if (event.type == SDL_QUIT) return false;
+    if (event.type == SDL_WINDOWEVENT && event.window.windowID == window_->id()) {
+        switch (event.window.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+        case SDL_WINDOWEVENT_RESTORED:
+            UpdateSize();
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            input_->CancelAll();
+            break;
+        case SDL_WINDOWEVENT_CLOSE:
+            return false;
+        default:
+            break;
+        }
+    }
+    if (event.type == SDL_KEYDOWN && !event.key.repeat && event.key.keysym.scancode == SDL_SCANCODE_F11)
+        window_->ToggleFullscreen();
+    input_->Handle(event);
+    return true;
+}
+
+void Display::Bind() const {
+    if (window_) window_->MakeCurrent();
+    if (offscreen_) offscreen_->Bind();
+}
+
+bool Display::Draw() {
+    if (!renderer_ || (window_ && window_->minimized())) return false;
+    Bind();
+    if (window_) glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    renderer_->Draw(width_, height_);
+    return true;
+}
+
+void Display::RenderFrame() {
+    if (Draw() && window_) window_->Swap();
+}
+
+Image Display::Capture() {
+    if (!Draw()) return {};
+    return GlRenderer::ReadPixels(width_, height_);
+}
+
+bool Display::Screenshot(const std::string& path) {
+    Image image = Capture();
+    if (image.width == 0) {
+        Log::Error("Screenshot {}: nothing to capture ({})", path,
+                   isOpen() ? "window minimised" : "no display open");
+        return false;
+    }
+    if (!image.SavePng(path)) {
+        Log::Error("Screenshot {}: cannot write the file", path);
+        return false;
+    }
+    return true;
+}
+
+} // namespace engine

@@ -1,0 +1,72 @@
+// The app's way to the screen: a window or an offscreen target, the renderer on it, and the window's
+// input. Typical use:
+//   engine::Display display;
+//   if (!display.OpenWindow()) return 1;          // the reason is logged and in error()
+//   display.AttachInput(runtime);                 // mouse, fingers and keys feed engine::Input
+//   while (display.PumpEvents()) { runtime.Step(dt); display.RenderFrame(); }
+// Offscreen (no display server or GPU needed): OpenOffscreen(w, h), Step frames, Screenshot(path).
+#pragma once
+#include "engine/render/Image.h"
+
+#include <memory>
+#include <string>
+
+union SDL_Event;
+
+namespace engine {
+
+class GlRenderer;
+class OffscreenContext;
+class Runtime;
+class SdlInputSource;
+class Window;
+
+class Display {
+  public:
+    static constexpr int kDefaultWidth = 1280, kDefaultHeight = 720;
+
+    Display();
+    ~Display();
+    Display(const Display&) = delete;
+    Display& operator=(const Display&) = delete;
+
+    // The window titled "Norix". False (reason logged as one line, kept in error()) when there is no
+    // display, no OpenGL ES 3.0 or no font to draw text with.
+    bool OpenWindow(int width = kDefaultWidth, int height = kDefaultHeight);
+    // A framebuffer of width × height pixels through EGL. False with the reason like OpenWindow; a missing
+    // font only warns (text is then not drawn).
+    bool OpenOffscreen(int width = kDefaultWidth, int height = kDefaultHeight);
+    bool isOpen() const { return renderer_ != nullptr; }
+    const std::string& error() const { return error_; }
+
+    // Handles window events (resize updates Screen::width/height/dpi, F11 toggles fullscreen) and hands
+    // input to the input source. While minimised it sleeps until the window is back. False once the
+    // window is closed. Offscreen: always true.
+    bool PumpEvents();
+    // Makes the window's input the source of runtime's InputSystem.
+    void AttachInput(Runtime& runtime);
+    const std::shared_ptr<SdlInputSource>& input() const { return input_; }
+
+    // Draws the current runtime (main camera, then the UI overlay) and shows it.
+    void RenderFrame();
+    // Draws the current runtime and returns its pixels.
+    Image Capture();
+    // Capture() written as a PNG; false (logged) when the file cannot be written.
+    bool Screenshot(const std::string& path);
+
+  private:
+    bool Fail(const std::string& reason);
+    bool Handle(const SDL_Event& event);
+    void UpdateSize();
+    void Bind() const;
+    bool Draw();
+
+    std::unique_ptr<Window> window_;
+    std::unique_ptr<OffscreenContext> offscreen_;
+    std::unique_ptr<GlRenderer> renderer_;
+    std::shared_ptr<SdlInputSource> input_;
+    std::string error_;
+    int width_ = 0, height_ = 0;
+};
+
+} // namespace engine

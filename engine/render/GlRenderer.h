@@ -1,0 +1,36 @@
+// One frame on the current GL context: clear to the main camera's background colour, the world as the
+// main camera sees it, then the overlay. Must be created and destroyed with its context current.
+#pragma once
+#include "engine/render/GlProgram.h"
+#include "engine/render/GlyphAtlas.h"
+#include "engine/render/Image.h"
+#include "engine/render/OverlayRenderer.h"
+#include "engine/render/SceneRenderer.h"
+#include "engine/render/TextureCache.h"
+
+#include <memory>
+#include <string>
+
+namespace engine {
+
+class GlRenderer {
+  public:
+    // Null with the reason when the shaders do not build (no usable GL ES 3).
+    static std::unique_ptr<GlRenderer> Create(std::string& error);
+
+    // Draws the current runtime into the bound framebuffer of width × height pixels.
+    void Draw(int width, int height);
+    // The bound framebuffer's pixels.
+    static Image ReadPixels(int width, int height);
+
+  private:
+    GlRenderer() = default;
+
+    GlProgram meshProgram_, streamProgram_;
+    std::unique_ptr<TextureCache> textures_;
+    std::unique_ptr<GlyphAtlas> atlas_;
+    std::unique_ptr<SceneRenderer> scene_;
+    std::unique_ptr<OverlayRenderer> overlay_;
+};
+
+} // namespace engine

@@ -1,0 +1,106 @@
+#include "engine/render/MeshCache.h"
+
+#include "engine/render/InstanceData.h"
+
+#include <cstddef>
+#include <vector>
+
+namespace engine {
+
+namespace {
+constexpr int kVertexFloats = 12; // position 3, normal 3, uv 2, colour 4
+}
+
+MeshCache::~MeshCache() {
+    for (auto& [mesh, gpu] : meshes_)
+        Release(gpu);
+}
+
+GpuMesh& MeshCache::Get(const std::shared_ptr<const Mesh>& mesh) {
+    GpuMesh& gpu = meshes_[mesh.get()];
+    // A new mesh may reuse the address of a dead one: compare the owner too.
+    if (gpu.version != mesh->version() || gpu.source.lock() != mesh) {
+        gpu.source = mesh;
+        Upload(gpu, *mesh);
+    }
+    return gpu;
+}
+
+void MeshCache::Prune() {
+    for (auto it = meshes_.begin(); it != meshes_.end();) {
+        if (it->second.source.expired()) {
+            Release(it->second);
+            it = meshes_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void MeshCache::Release(GpuMesh& gpu) {
+    glDeleteBuffers(1, &gpu.vbo);
+    glDeleteBuffers(1, &gpu.ibo);
+    glDeleteVertexArrays(1, &gpu.vao);
+    gpu.vao = gpu.vbo = gpu.ibo = 0;
+}
+
+void MeshCache::Upload(GpuMesh& gpu, const Mesh& mesh) {
+    gpu.version = mesh.version();
+    if (!gpu.vao) {
+        glGenVertexArrays(1, &gpu.vao);
+        glGenBuffers(1, &gpu.vbo);
+        glGenBuffers(1, &gpu.ibo);
+    }
+    const auto& v = mesh.vertices();
+    std::vector<float> data;
+    data.reserve(v.size() * kVertexFloats);
+    gpu.radius = 0;
+    for (size_t i = 0; i < v.size(); ++i) {
+        Vector3 n = mesh.normals().empty() ? Vector3(0, 0, -1) : mesh.normals()[i];
+        Vector2 uv = mesh.uv().empty() ? Vector2(0) : mesh.uv()[i];
+        Color c = mesh.colors().empty() ? Color{} : mesh.colors()[i];
+        data.insert(data.end(), {v[i].x, v[i].y, v[i].z, n.x, n.y, n.z, uv.x, uv.y, c.r, c.g, c.b, c.a});
+        gpu.radius = std::max(gpu.radius, glm::length(v[i]));
+    }
+    std::vector<GLuint> indices(mesh.triangles().begin(), mesh.triangles().end());
+    gpu.indexCount = mesh.IsValid() ? static_cast<GLsizei>(indices.size()) : 0;
+
+    glBindVertexArray(gpu.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, gpu.vbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(),
+                 GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.ibo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLuint)),
+                 indices.data(), GL_STATIC_DRAW);
+    const GLsizei stride = kVertexFloats * sizeof(float);
+    const int sizes[] = {3, 3, 2, 4};
+    size_t offset = 0;
+    for (GLuint a = 0; a < 4; ++a) {
+        glEnableVertexAttribArray(a);
+        glVertexAttribPointer(a, sizes[a], GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offset));
+        offset += static_cast<size_t>(sizes[a]) * sizeof(float);
+    }
+    for (GLuint a = 4; a <= 13; ++a) {
+        glEnableVertexAttribArray(a);
+        glVertexAttribDivisor(a, 1);
+    }
+    glBindVertexArray(0);
+}
+
+void MeshCache::BindInstanceAttributes(GLintptr base) {
+    const GLsizei stride = sizeof(InstanceData);
+    auto at = [base](size_t offset) {
+        return reinterpret_cast<const void*>(base + static_cast<GLintptr>(offset));
+    };
+    for (GLuint column = 0; column < 4; ++column)
+        glVertexAttribPointer(4 + column, 4, GL_FLOAT, GL_FALSE, stride,
+                              at(offsetof(InstanceData, model) + column * 4 * sizeof(float)));
+    for (GLuint column = 0; column < 3; ++column)
+        glVertexAttribPointer(8 + column, 3, GL_FLOAT, GL_FALSE, stride,
+                              at(offsetof(InstanceData, normal) + column * 3 * sizeof(float)));
+    glVertexAttribPointer(11, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(InstanceData, color)));
+    glVertexAttribPointer(12, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(InstanceData, emission)));
+    glVertexAttribPointer(13, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(InstanceData, uv)));
+}
+
+} // namespace engine

@@ -1,0 +1,41 @@
+// GPU copies of meshes (interleaved vertex buffer + index buffer + vertex array), re-uploaded when a
+// mesh's version changes and released once the mesh itself is gone.
+#pragma once
+#include "engine/render/Mesh.h"
+
+#include <GLES3/gl3.h>
+
+#include <memory>
+#include <unordered_map>
+
+namespace engine {
+
+struct GpuMesh {
+    GLuint vao = 0, vbo = 0, ibo = 0;
+    GLsizei indexCount = 0;
+    float radius = 0; // of the bounding sphere around the mesh origin
+    std::uint64_t version = 0;
+    std::weak_ptr<const Mesh> source;
+};
+
+class MeshCache {
+  public:
+    MeshCache() = default;
+    ~MeshCache();
+    MeshCache(const MeshCache&) = delete;
+    MeshCache& operator=(const MeshCache&) = delete;
+
+    GpuMesh& Get(const std::shared_ptr<const Mesh>& mesh);
+    // Drops the GPU copies of meshes nobody holds any more.
+    void Prune();
+    // Points attributes 4–13 at per-instance data starting at byteOffset in the bound GL_ARRAY_BUFFER.
+    static void BindInstanceAttributes(GLintptr byteOffset);
+
+  private:
+    static void Upload(GpuMesh& gpu, const Mesh& mesh);
+    static void Release(GpuMesh& gpu);
+
+    std::unordered_map<const Mesh*, GpuMesh> meshes_;
+};
+
+} // namespace engine

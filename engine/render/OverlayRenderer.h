@@ -1,0 +1,42 @@
+// Draws the frame's overlay list over the world in screen pixels (origin bottom left), in list order,
+// with clip rectangles as scissor boxes.
+#pragma once
+#include "engine/render/GlProgram.h"
+#include "engine/render/GlyphAtlas.h"
+#include "engine/render/OverlayDrawList.h"
+#include "engine/render/TextureCache.h"
+#include "engine/render/VertexStream.h"
+
+#include <vector>
+
+namespace engine {
+
+class OverlayRenderer {
+  public:
+    OverlayRenderer(GlProgram& streamProgram, TextureCache& textures, GlyphAtlas& atlas);
+    void Draw(const OverlayDrawList& list, int width, int height);
+
+  private:
+    // A run of consecutive triangles with the same texture and clip.
+    struct Run {
+        GLint first;
+        GLsizei count;
+        GLuint texture;
+        bool alphaTexture;
+        ScreenRect clip;
+    };
+
+    void AddRect(const OverlayRect& rect);
+    void AddText(const OverlayText& text);
+    void Close(GLuint texture, bool alphaTexture);
+
+    GlProgram& program_;
+    TextureCache& textures_;
+    GlyphAtlas& atlas_;
+    VertexStream stream_;
+    std::vector<Run> runs_;
+    std::vector<ScreenRect> clips_;
+    GLint runStart_ = 0;
+};
+
+} // namespace engine

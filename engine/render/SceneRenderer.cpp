@@ -1,0 +1,366 @@
+#include "engine/render/SceneRenderer.h"
+
+#include "engine/core/Runtime.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Transform.h"
+#include "engine/render/FontFace.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextBuilder.h"
+#include "engine/render/TextMesh.h"
+#include "engine/render/TrailRenderer.h"
+
+#include <algorithm>
+#include <cstring>
+#include <glm/gtc/type_ptr.hpp>
+#include <numeric>
+
+namespace engine {
+
+namespace {
+
+// One sun from above, to the right and in front of the scene, plus ambient: cube tops are brightest,
+// fronts a little darker, sides darker still.
+const Vector3 kToLight = glm::normalize(Vector3(0.32f, 0.77f, -0.56f));
+const Vector3 kLightColor{0.7f, 0.7f, 0.7f};
+const Vector3 kAmbient{0.45f, 0.45f, 0.45f};
+constexpr int kMinTextPixels = 4, kMaxTextPixels = 200;
+
+Color Multiply(const Color& a, const Color& b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
+
+float MaxScale(const Matrix4& m) {
+    return std::max({glm::length(Vector3(m[0])), glm::length(Vector3(m[1])), glm::length(Vector3(m[2]))});
+}
+
+float AnchorX(HorizontalAlign a, float width) {
+    return a == HorizontalAlign::Left ? 0 : a == HorizontalAlign::Center ? -width * 0.5f : -width;
+}
+
+float AnchorTop(VerticalAlign a, float height) {
+    return a == VerticalAlign::Top ? 0 : a == VerticalAlign::Middle ? height * 0.5f : height;
+}
+
+} // namespace
+
+SceneRenderer::SceneRenderer(GlProgram& meshProgram, GlProgram& streamProgram, TextureCache& textures,
+                             GlyphAtlas& atlas)
+    : meshProgram_(meshProgram), streamProgram_(streamProgram), textures_(textures), atlas_(atlas) {
+    glGenBuffers(1, &instanceBuffer_);
+}
+
+SceneRenderer::~SceneRenderer() {
+    glDeleteBuffers(1, &instanceBuffer_);
+}
+
+void SceneRenderer::Draw(const Camera& camera, const Runtime& runtime) {
+    BeginFrame(camera);
+    Collect(runtime);
+    std::vector<InstanceData> uploaded;
+    for (Batch& b : batches_)
+        uploaded.insert(uploaded.end(), b.instances.begin(), b.instances.end());
+    GLintptr transparentBase = static_cast<GLintptr>(uploaded.size() * sizeof(InstanceData));
+    // Back to front within each sorting order; equal depths keep the scene's order.
+    std::stable_sort(transparent_.begin(), transparent_.end(),
+                     [](const Transparent& a, const Transparent& b) {
+                         return a.order != b.order ? a.order < b.order : a.depth > b.depth;
+                     });
+    for (const Transparent& t : transparent_)
+        if (t.mesh) uploaded.push_back(t.instance);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(uploaded.size() * sizeof(InstanceData)),
+                 uploaded.data(), GL_STREAM_DRAW);
+    stream_.Upload();
+    DrawOpaque();
+    DrawTransparent(transparentBase);
+    meshes_.Prune();
+}
+
+void SceneRenderer::BeginFrame(const Camera& camera) {
+    view_ = camera.ViewMatrix();
+    viewProjection_ = camera.ProjectionMatrix() * view_;
+    cameraRotation_ = camera.transform().rotation();
+    cameraForward_ = cameraRotation_ * math::kForward;
+    halfHeight_ = camera.orthographicSize;
+    halfWidth_ = camera.orthographicSize * camera.EffectiveAspect();
+    pixelsPerUnit_ = halfHeight_ > 0 ? static_cast<float>(Screen::height) / (2 * halfHeight_) : 1;
+    batchIndex_.clear();
+    batches_.clear();
+    transparent_.clear();
+    stream_.Clear();
+}
+
+void SceneRenderer::Collect(const Runtime& runtime) {
+    for (const auto& object : runtime.objects()) {
+        if (!object->activeInHierarchy() || object->isDestroyQueued()) continue;
+        for (const auto& component : object->components())
+            if (auto* renderer = dynamic_cast<Renderer*>(component.get()); renderer && renderer->enabled())
+                Add(*renderer);
+    }
+}
+
+void SceneRenderer::Add(Renderer& r) {
+    if (auto* mesh = dynamic_cast<MeshRenderer*>(&r))
+        AddMesh(*mesh);
+    else if (auto* sprite = dynamic_cast<SpriteRenderer*>(&r))
+        AddSprite(*sprite);
+    else if (auto* particles = dynamic_cast<ParticleSystem*>(&r))
+        AddParticles(*particles);
+    else if (auto* line = dynamic_cast<LineRenderer*>(&r))
+        AddLine(*line);
+    else if (auto* trail = dynamic_cast<TrailRenderer*>(&r))
+        AddTrail(*trail);
+    else if (auto* text = dynamic_cast<TextMesh*>(&r))
+        AddText(*text);
+}
+
+InstanceData SceneRenderer::MakeInstance(const Matrix4& model, const Color& color, const Material& material,
+                                         bool lit) const {
+    InstanceData d;
+    std::memcpy(d.model, glm::value_ptr(model), sizeof d.model);
+    glm::mat3 linear(model);
+    // A flattened object (zero scale) has no inverse; its normals do not matter.
+    glm::mat3 normal =
+        std::abs(glm::determinant(linear)) > 1e-12f ? glm::transpose(glm::inverse(linear)) : linear;
+    std::memcpy(d.normal, glm::value_ptr(normal), sizeof d.normal);
+    const Color emission = material.emission ? material.emissionColor : Color{0, 0, 0, 0};
+    const float values[] = {
+        color.r,           color.g,           color.b,           color.a,
+        emission.r,        emission.g,        emission.b,        lit && !material.unlit ? 1.0f : 0.0f,
+        material.tiling.x, material.tiling.y, material.offset.x, material.offset.y};
+    std::memcpy(d.color, values, sizeof values);
+    return d;
+}
+
+float SceneRenderer::Depth(const Vector3& world) const {
+    return -(view_ * Vector4(world, 1)).z;
+}
+
+bool SceneRenderer::InView(const Vector3& world, float radius) const {
+    Vector4 v = view_ * Vector4(world, 1);
+    return std::abs(v.x) <= halfWidth_ + radius && std::abs(v.y) <= halfHeight_ + radius;
+}
+
+void SceneRenderer::AddInstance(GpuMesh& mesh, GLuint texture, const InstanceData& instance, bool transparent,
+                                int order, float depth) {
+    if (transparent) {
+        transparent_.push_back({order, depth, &mesh, texture, instance});
+        return;
+    }
+    auto [it, added] = batchIndex_.try_emplace({&mesh, texture}, batches_.size());
+    if (added) batches_.push_back({&mesh, texture, {}});
+    batches_[it->second].instances.push_back(instance);
+}
+
+void SceneRenderer::AddMesh(MeshRenderer& r) {
+    std::shared_ptr<const Mesh> mesh = r.ResolvedMesh();
+    if (!mesh || !mesh->IsValid() || mesh->triangles().empty()) return;
+    GpuMesh& gpu = meshes_.Get(mesh);
+    Matrix4 model = r.transform().localToWorldMatrix();
+    Vector3 centre(model[3]);
+    if (!InView(centre, gpu.radius * MaxScale(model))) return;
+    AddInstance(gpu, textures_.Get(r.material.texture).id,
+                MakeInstance(model, r.material.color, r.material, true), r.material.transparent,
+                r.sortingOrder, Depth(centre));
+}
+
+void SceneRenderer::AddSprite(SpriteRenderer& s) {
+    Vector3 size(s.size.x * (s.flipX ? -1.0f : 1.0f), s.size.y * (s.flipY ? -1.0f : 1.0f), 1);
+    Matrix4 model = glm::scale(s.transform().localToWorldMatrix(), size);
+    Vector3 centre(model[3]);
+    if (!InView(centre, 0.71f * MaxScale(model))) return;
+    GpuMesh& quad = meshes_.Get(Mesh::Builtin(PrimitiveType::Quad));
+    const std::string& texture = s.sprite.empty() ? s.material.texture : s.sprite;
+    AddInstance(quad, textures_.Get(texture).id,
+                MakeInstance(model, Multiply(s.color, s.material.color), s.material, false), true,
+                s.sortingOrder, Depth(centre));
+}
+
+void SceneRenderer::AddParticles(ParticleSystem& ps) {
+    if (ps.particles().empty()) return;
+    GpuMesh& quad = meshes_.Get(Mesh::Builtin(PrimitiveType::Quad));
+    // Particles without a texture are round.
+    GLuint texture = textures_.Get(ps.material.texture.empty() ? "Circle" : ps.material.texture).id;
+    Matrix4 facing = glm::mat4_cast(cameraRotation_);
+    for (const ParticleSystem::Particle& p : ps.particles()) {
+        Vector3 position = ps.WorldPosition(p);
+        float size = ps.CurrentSize(p);
+        if (!InView(position, size)) continue;
+        Matrix4 model = glm::scale(glm::translate(Matrix4(1), position) * facing, Vector3(size));
+        AddInstance(quad, texture, MakeInstance(model, ps.CurrentColor(p), ps.material, false), true,
+                    ps.sortingOrder, Depth(position));
+    }
+}
+
+void SceneRenderer::AddLine(LineRenderer& line) {
+    std::vector<Vector3> points = line.WorldPoints();
+    if (points.size() < 2) return;
+    std::vector<float> along(points.size(), 0);
+    for (size_t i = 1; i < points.size(); ++i)
+        along[i] = along[i - 1] + glm::distance(points[i - 1], points[i]);
+    std::vector<StripPoint> strip;
+    for (size_t i = 0; i < points.size(); ++i) {
+        float t = along.back() > 0 ? along[i] / along.back() : static_cast<float>(i) / (points.size() - 1);
+        strip.push_back({points[i], math::Lerp(line.startWidth, line.endWidth, t),
+                         Multiply(line.colorGradient.Evaluate(t), line.material.color)});
+    }
+    AddStrip(strip, line.material, line.sortingOrder);
+}
+
+void SceneRenderer::AddTrail(TrailRenderer& trail) {
+    const auto& recorded = trail.points();
+    if (recorded.empty()) return;
+    // Newest first, starting at the object itself.
+    std::vector<Vector3> points{trail.transform().position()};
+    for (auto it = recorded.rbegin(); it != recorded.rend(); ++it)
+        if (!math::SamePosition(it->position, points.back())) points.push_back(it->position);
+    if (points.size() < 2) return;
+    std::vector<StripPoint> strip;
+    for (size_t i = 0; i < points.size(); ++i) {
+        float t = static_cast<float>(i) / static_cast<float>(points.size() - 1);
+        strip.push_back({points[i], math::Lerp(trail.startWidth, trail.endWidth, t),
+                         Multiply(trail.colorGradient.Evaluate(t), trail.material.color)});
+    }
+    AddStrip(strip, trail.material, trail.sortingOrder);
+}
+
+// A ribbon through the points whose width lies across both the path and the view direction.
+void SceneRenderer::AddStrip(const std::vector<StripPoint>& p, const Material& material, int order) {
+    const size_t n = p.size();
+    std::vector<Vector3> side(n);
+    Vector3 cameraUp = cameraRotation_ * math::kUp;
+    for (size_t i = 0; i < n; ++i) {
+        Vector3 tangent = p[std::min(i + 1, n - 1)].position - p[i > 0 ? i - 1 : 0].position;
+        Vector3 across = glm::cross(tangent, cameraForward_);
+        float length = glm::length(across);
+        side[i] = length > 1e-6f ? across / length : cameraUp;
+    }
+    GLint first = stream_.size();
+    float depth = 0;
+    for (size_t i = 0; i + 1 < n; ++i) {
+        const StripPoint &a = p[i], &b = p[i + 1];
+        Vector3 ha = side[i] * (a.width * 0.5f), hb = side[i + 1] * (b.width * 0.5f);
+        float ua = static_cast<float>(i) / static_cast<float>(n - 1),
+              ub = static_cast<float>(i + 1) / static_cast<float>(n - 1);
+        stream_.AddQuad({a.position - ha, b.position - hb, b.position + hb, a.position + ha},
+                        {Vector2(ua * material.tiling.x, 0), Vector2(ub * material.tiling.x, 0),
+                         Vector2(ub * material.tiling.x, material.tiling.y),
+                         Vector2(ua * material.tiling.x, material.tiling.y)},
+                        {a.color, b.color, b.color, a.color});
+        depth += Depth(a.position);
+    }
+    AddStreamItem(first, order, depth / static_cast<float>(n - 1), textures_.Get(material.texture).id, false);
+}
+
+void SceneRenderer::AddText(TextMesh& text) {
+    if (text.text.empty() || !FontFace::Regular() || text.EmHeight() <= 0) return;
+    int pixels = std::clamp(static_cast<int>(std::lround(text.EmHeight() * pixelsPerUnit_)), kMinTextPixels,
+                            kMaxTextPixels);
+    const float size = static_cast<float>(pixels);
+    std::vector<TextLine> lines = TextMetrics::Layout(
+        text.text, size, Multiply(text.color, text.material.color), text.bold, text.richText);
+    float width = 0;
+    for (const TextLine& line : lines)
+        width = std::max(width, line.width);
+    float height = TextBuilder::BlockHeight(lines.size(), size);
+    std::vector<GlyphQuad> quads;
+    TextBuilder::Build(atlas_, lines, pixels, text.horizontalAlignment, width, quads);
+    if (quads.empty()) return;
+    const float unit = text.EmHeight() / size;
+    const Vector2 origin(AnchorX(text.horizontalAlignment, width), AnchorTop(text.verticalAlignment, height));
+    Matrix4 model = text.transform().localToWorldMatrix();
+    auto world = [&](float x, float y) {
+        return Vector3(model * Vector4((x + origin.x) * unit, (y + origin.y) * unit, 0, 1));
+    };
+    GLint first = stream_.size();
+    for (const GlyphQuad& q : quads)
+        stream_.AddQuad({world(q.min.x, q.min.y), world(q.max.x, q.min.y), world(q.max.x, q.max.y),
+                         world(q.min.x, q.max.y)},
+                        {Vector2(q.uvMin.x, q.uvMin.y), Vector2(q.uvMax.x, q.uvMin.y),
+                         Vector2(q.uvMax.x, q.uvMax.y), Vector2(q.uvMin.x, q.uvMax.y)},
+                        q.color);
+    AddStreamItem(first, text.sortingOrder, Depth(Vector3(model[3])), atlas_.texture(), true);
+}
+
+void SceneRenderer::AddStreamItem(GLint first, int order, float depth, GLuint texture, bool alphaTexture) {
+    Transparent t{order, depth};
+    t.texture = texture;
+    t.alphaTexture = alphaTexture;
+    t.first = first;
+    t.count = stream_.size() - first;
+    transparent_.push_back(t);
+}
+
+void SceneRenderer::UseMeshProgram() {
+    meshProgram_.Use();
+    glUniformMatrix4fv(meshProgram_.Uniform("u_viewProjection"), 1, GL_FALSE,
+                       glm::value_ptr(viewProjection_));
+    glUniform3fv(meshProgram_.Uniform("u_toLight"), 1, glm::value_ptr(kToLight));
+    glUniform3fv(meshProgram_.Uniform("u_lightColor"), 1, glm::value_ptr(kLightColor));
+    glUniform3fv(meshProgram_.Uniform("u_ambient"), 1, glm::value_ptr(kAmbient));
+    glUniform1i(meshProgram_.Uniform("u_texture"), 0);
+}
+
+void SceneRenderer::UseStreamProgram() {
+    streamProgram_.Use();
+    glUniformMatrix4fv(streamProgram_.Uniform("u_viewProjection"), 1, GL_FALSE,
+                       glm::value_ptr(viewProjection_));
+    glUniform1i(streamProgram_.Uniform("u_texture"), 0);
+}
+
+void SceneRenderer::DrawInstances(GpuMesh& mesh, GLuint texture, GLintptr byteOffset, GLsizei count) {
+    glBindVertexArray(mesh.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    MeshCache::BindInstanceAttributes(byteOffset);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr, count);
+}
+
+void SceneRenderer::DrawOpaque() {
+    glDisable(GL_BLEND);
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+    UseMeshProgram();
+    GLintptr offset = 0;
+    for (Batch& b : batches_) {
+        DrawInstances(*b.mesh, b.texture, offset, static_cast<GLsizei>(b.instances.size()));
+        offset += static_cast<GLintptr>(b.instances.size() * sizeof(InstanceData));
+    }
+}
+
+void SceneRenderer::DrawTransparent(GLintptr transparentBase) {
+    if (transparent_.empty()) return;
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    enum class Program { None, Mesh, Stream } current = Program::None;
+    GLintptr offset = transparentBase;
+    for (size_t i = 0; i < transparent_.size();) {
+        const Transparent& t = transparent_[i];
+        if (t.mesh) {
+            // Neighbours in the sorted order that share mesh and texture go in one instanced draw.
+            size_t end = i + 1;
+            while (end < transparent_.size() && transparent_[end].mesh == t.mesh &&
+                   transparent_[end].texture == t.texture)
+                ++end;
+            if (current != Program::Mesh) UseMeshProgram();
+            current = Program::Mesh;
+            DrawInstances(*t.mesh, t.texture, offset, static_cast<GLsizei>(end - i));
+            offset += static_cast<GLintptr>((end - i) * sizeof(InstanceData));
+            i = end;
+            continue;
+        }
+        if (current != Program::Stream) UseStreamProgram();
+        current = Program::Stream;
+        glUniform1i(streamProgram_.Uniform("u_alphaTexture"), t.alphaTexture ? 1 : 0);
+        glBindTexture(GL_TEXTURE_2D, t.texture);
+        stream_.Draw(t.first, t.count);
+        ++i;
+    }
+    glDepthMask(GL_TRUE);
+}
+
+} // namespace engine

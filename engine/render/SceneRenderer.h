@@ -1,0 +1,103 @@
+// Draws the world as one camera sees it: opaque meshes grouped into instanced draws, then everything
+// transparent (materials marked transparent, sprites, particles, lines, trails, world text) sorted by
+// sortingOrder and back to front.
+#pragma once
+#include "engine/core/Camera.h"
+#include "engine/render/GlProgram.h"
+#include "engine/render/GlyphAtlas.h"
+#include "engine/render/InstanceData.h"
+#include "engine/render/MeshCache.h"
+#include "engine/render/TextureCache.h"
+#include "engine/render/VertexStream.h"
+
+#include <map>
+#include <vector>
+
+namespace engine {
+
+class Runtime;
+class Renderer;
+class MeshRenderer;
+class SpriteRenderer;
+class ParticleSystem;
+class LineRenderer;
+class TrailRenderer;
+class TextMesh;
+struct Material;
+
+class SceneRenderer {
+  public:
+    SceneRenderer(GlProgram& meshProgram, GlProgram& streamProgram, TextureCache& textures,
+                  GlyphAtlas& atlas);
+    ~SceneRenderer();
+    SceneRenderer(const SceneRenderer&) = delete;
+    SceneRenderer& operator=(const SceneRenderer&) = delete;
+
+    void Draw(const Camera& camera, const Runtime& runtime);
+
+  private:
+    struct Batch {
+        GpuMesh* mesh;
+        GLuint texture;
+        std::vector<InstanceData> instances;
+    };
+    // Either one mesh instance (mesh set) or a range of the vertex stream.
+    struct Transparent {
+        int order;
+        float depth;
+        GpuMesh* mesh = nullptr;
+        GLuint texture = 0;
+        InstanceData instance{};
+        bool alphaTexture = false;
+        GLint first = 0;
+        GLsizei count = 0;
+    };
+    struct StripPoint {
+        Vector3 position;
+        float width;
+        Color color;
+    };
+
+    void BeginFrame(const Camera& camera);
+    void Collect(const Runtime& runtime);
+    void Add(Renderer& renderer);
+    void AddMesh(MeshRenderer& renderer);
+    void AddSprite(SpriteRenderer& sprite);
+    void AddParticles(ParticleSystem& particles);
+    void AddLine(LineRenderer& line);
+    void AddTrail(TrailRenderer& trail);
+    void AddText(TextMesh& text);
+    void AddStrip(const std::vector<StripPoint>& points, const Material& material, int order);
+    void AddStreamItem(GLint first, int order, float depth, GLuint texture, bool alphaTexture);
+    void AddInstance(GpuMesh& mesh, GLuint texture, const InstanceData& instance, bool transparent, int order,
+                     float depth);
+    InstanceData MakeInstance(const Matrix4& model, const Color& color, const Material& material,
+                              bool lit) const;
+    float Depth(const Vector3& world) const;
+    bool InView(const Vector3& world, float radius) const;
+
+    void DrawOpaque();
+    void DrawTransparent(GLintptr transparentBase);
+    void UseMeshProgram();
+    void UseStreamProgram();
+    void DrawInstances(GpuMesh& mesh, GLuint texture, GLintptr byteOffset, GLsizei count);
+
+    GlProgram& meshProgram_;
+    GlProgram& streamProgram_;
+    TextureCache& textures_;
+    GlyphAtlas& atlas_;
+    MeshCache meshes_;
+    VertexStream stream_;
+    GLuint instanceBuffer_ = 0;
+
+    Matrix4 view_{1}, viewProjection_{1};
+    Quaternion cameraRotation_{1, 0, 0, 0};
+    Vector3 cameraForward_{0, 0, 1};
+    float halfWidth_ = 1, halfHeight_ = 1, pixelsPerUnit_ = 1;
+
+    std::map<std::pair<GpuMesh*, GLuint>, size_t> batchIndex_;
+    std::vector<Batch> batches_;
+    std::vector<Transparent> transparent_;
+};
+
+} // namespace engine

@@ -1,0 +1,34 @@
+// GL textures by name: "" is plain white, "Circle" a built-in anti-aliased disc, anything else a PNG
+// under content/ (loaded once; a missing or unsafe name warns once and draws white). 9-slice borders
+// map one screen pixel to one texel.
+#pragma once
+#include <GLES3/gl3.h>
+
+#include <string>
+#include <unordered_map>
+
+namespace engine {
+
+struct Texture {
+    GLuint id = 0;
+    int width = 1, height = 1; // texels
+};
+
+class TextureCache {
+  public:
+    TextureCache();
+    ~TextureCache();
+    TextureCache(const TextureCache&) = delete;
+    TextureCache& operator=(const TextureCache&) = delete;
+
+    const Texture& Get(const std::string& name);
+    const Texture& white() const { return white_; }
+
+  private:
+    Texture Load(const std::string& name);
+
+    Texture white_;
+    std::unordered_map<std::string, Texture> textures_;
+};
+
+} // namespace engine

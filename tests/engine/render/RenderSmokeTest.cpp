@@ -1,0 +1,186 @@
+#include "RenderFixture.h"
+
+#include "engine/core/Time.h"
+#include "engine/render/FontFace.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/OverlaySystem.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
+
+#include <filesystem>
+#include <stb_image.h>
+#include <unistd.h>
+
+namespace engine::test {
+namespace {
+
+class RenderSmokeTest : public RenderFixture {};
+
+TEST_F(RenderSmokeTest, RedCubeOnBlueShowsRedCentreAndBlueCorners) {
+    auto* cube = Object("Cube", {0, 0, 0}, {3, 3, 3})->AddComponent<MeshRenderer>();
+    cube->material.color = {1, 0, 0, 1};
+    Image image = Frame();
+    auto centre = image.Pixel(kWidth / 2, kHeight / 2);
+    // Lit, so not pure red, but clearly red.
+    EXPECT_GT(centre[0], 150);
+    EXPECT_LT(centre[1], 30);
+    EXPECT_LT(centre[2], 30);
+    for (auto [x, y] : {std::pair{0, 0}, {kWidth - 1, 0}, {0, kHeight - 1}, {kWidth - 1, kHeight - 1}})
+        EXPECT_TRUE(Near(image.Pixel(x, y), {0, 0, 255}, 2)) << x << "," << y;
+}
+
+TEST_F(RenderSmokeTest, CubeFacesAreShadedDifferently) {
+    auto* go = Object("Cube", {0, 0, 0}, {4, 4, 4});
+    go->transform().SetEulerAngles({30, 40, 0});
+    go->AddComponent<MeshRenderer>()->material.color = {1, 1, 1, 1};
+    Image image = Frame();
+    // A turned cube shows three faces; sample a column through it and collect distinct greys.
+    std::set<int> shades;
+    for (int y = 40; y < 140; y += 4)
+        if (auto p = image.Pixel(kWidth / 2 + 8, y); !Near(p, {0, 0, 255}, 8)) shades.insert(p[0] / 12);
+    EXPECT_GE(shades.size(), 2u);
+}
+
+TEST_F(RenderSmokeTest, LineFromLeftToRightCrossesTheMiddleRow) {
+    auto* line = Object("Line", {0, 0, 0})->AddComponent<LineRenderer>();
+    line->positions = {{-20, 0, 0}, {20, 0, 0}};
+    line->SetWidth(0.5f, 0.5f);
+    line->SetColors({1, 1, 1, 1}, {1, 1, 1, 1});
+    Image image = Frame();
+    for (int x : {2, kWidth / 4, kWidth / 2, kWidth - 3})
+        EXPECT_TRUE(Near(image.Pixel(x, kHeight / 2), {255, 255, 255}, 4)) << "x " << x;
+    EXPECT_TRUE(Near(image.Pixel(kWidth / 2, kHeight / 2 + 20), {0, 0, 255}, 2));
+}
+
+TEST_F(RenderSmokeTest, TransparentQuadBlendsWithWhatIsBehind) {
+    auto* back = Object("Back", {0, 0, 1}, {4, 4, 1})->AddComponent<MeshRenderer>();
+    back->mesh = PrimitiveType::Quad;
+    back->material.color = {1, 0, 0, 1};
+    back->material.unlit = true;
+    auto* front = Object("Front", {0, 0, 0}, {2, 2, 1})->AddComponent<MeshRenderer>();
+    front->mesh = PrimitiveType::Quad;
+    front->material = {.color = {0, 1, 0, 0.5f}, .transparent = true, .unlit = true};
+    Image image = Frame();
+    EXPECT_TRUE(Near(image.Pixel(kWidth / 2, kHeight / 2), {128, 128, 0}, 6));
+    // Only the red quad out here.
+    EXPECT_TRUE(Near(image.Pixel(kWidth / 2 + 27, kHeight / 2), {255, 0, 0}, 2));
+}
+
+TEST_F(RenderSmokeTest, TransparentObjectsDrawBackToFront) {
+    // Added nearest first: drawing in list order would let the far one cover the near one.
+    for (auto [z, colour] : {std::pair{0.0f, Color{0, 1, 0, 0.8f}}, {1.0f, Color{1, 0, 0, 0.8f}}}) {
+        auto* sprite = Object("Sprite", {0, 0, z}, {3, 3, 1})->AddComponent<SpriteRenderer>();
+        sprite->color = colour;
+    }
+    auto p = Frame().Pixel(kWidth / 2, kHeight / 2);
+    EXPECT_GT(p[1], 150);
+    EXPECT_LT(p[0], 80);
+}
+
+TEST_F(RenderSmokeTest, ParticlesEmittedForOneSecondAreVisible) {
+    auto* ps = Object("Sparks", {0, 0, 0})->AddComponent<ParticleSystem>();
+    ps->emissionRate = 40;
+    ps->startLifetime = 3;
+    ps->startSpeed = 1;
+    ps->startSize = 0.5f;
+    ps->startColor = {1, 1, 0, 1};
+    ps->shape.type = ParticleShapeType::Circle;
+    rt_.Run(60, 1.0f / 60);
+    ASSERT_GT(ps->particleCount(), 30);
+    Image image = Frame();
+    int yellow = 0;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x)
+            if (Near(image.Pixel(x, y), {255, 255, 0}, 40)) ++yellow;
+    EXPECT_GT(yellow, 100);
+}
+
+TEST_F(RenderSmokeTest, WorldTextDrawsGlyphPixels) {
+    if (!FontFace::Regular()) GTEST_SKIP() << "no system font (fonts-dejavu-core) installed";
+    auto* text = Object("Label", {0, 0, 0})->AddComponent<TextMesh>();
+    text->text = "NORIX";
+    text->characterSize = 2; // two units: 36 pixels per em
+    text->color = {1, 1, 1, 1};
+    Image image = Frame();
+    int inside =
+        CountNotBackground(image, kWidth / 2 - 70, kHeight / 2 - 25, kWidth / 2 + 70, kHeight / 2 + 25);
+    EXPECT_GT(inside, 300);
+    EXPECT_EQ(CountNotBackground(image) - inside, 0) << "glyphs outside the centred text block";
+    // Glyphs have holes and gaps: plenty of the block stays background.
+    EXPECT_LT(inside, 140 * 50 * 3 / 4);
+}
+
+TEST_F(RenderSmokeTest, OverlayDrawsInScreenPixelsFromTheBottomLeft) {
+    rt_.Step(1.0f / 60); // the overlay system clears its list at the start of a frame
+    OverlayDrawList& overlay = OverlaySystem::List();
+    overlay.AddRect({.rect = {10, 10, 40, 20}, .color = {0, 1, 0, 1}});
+    overlay.PushClip({100, 0, 20, 180});
+    overlay.AddRect({.rect = {60, 100, 200, 20}, .color = {1, 1, 1, 1}});
+    overlay.PopClip();
+    Image image = Frame();
+    EXPECT_TRUE(Near(image.Pixel(15, 15), {0, 255, 0}, 1));
+    EXPECT_TRUE(Near(image.Pixel(15, kHeight - 15), {0, 0, 255}, 1)) << "drawn from the top instead";
+    EXPECT_TRUE(Near(image.Pixel(110, 110), {255, 255, 255}, 1));
+    EXPECT_TRUE(Near(image.Pixel(80, 110), {0, 0, 255}, 1)) << "clip ignored";
+}
+
+TEST_F(RenderSmokeTest, OverlayTextDrawsGlyphsInsideItsRect) {
+    if (!FontFace::Regular()) GTEST_SKIP() << "no system font (fonts-dejavu-core) installed";
+    rt_.Step(1.0f / 60);
+    OverlaySystem::List().AddText({.rect = {0, 0, 320, 60},
+                                   .text = "<color=#FF0000>RED</color> white",
+                                   .fontSize = 30,
+                                   .horizontal = HorizontalAlign::Center,
+                                   .vertical = VerticalAlign::Middle,
+                                   .richText = true});
+    Image image = Frame();
+    int red = 0, white = 0;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+            auto p = image.Pixel(x, y);
+            red += Near(p, {255, 0, 0}, 20);
+            white += Near(p, {255, 255, 255}, 20);
+            if (y >= 60) ASSERT_TRUE(Near(p, {0, 0, 255}, 8)) << "glyph above the rect at " << x << "," << y;
+        }
+    EXPECT_GT(red, 50);
+    EXPECT_GT(white, 50);
+}
+
+TEST_F(RenderSmokeTest, MeshBuiltAtRunTimeIsDrawn) {
+    GameObject* go = Object("Triangle", {0, 0, 0});
+    Mesh& mesh = go->AddComponent<MeshFilter>()->mesh();
+    mesh.SetVertices({{-3, -3, 0}, {0, 3, 0}, {3, -3, 0}});
+    mesh.SetTriangles({0, 1, 2});
+    mesh.RecalculateNormals();
+    auto* r = go->AddComponent<MeshRenderer>();
+    r->material = {.color = {1, 1, 1, 1}, .unlit = true};
+    EXPECT_TRUE(Near(Frame().Pixel(kWidth / 2, kHeight / 2), {255, 255, 255}, 1));
+    // Changing the mesh is picked up on the next frame.
+    mesh.SetVertices({{5, 1, 0}, {6, 3, 0}, {7, 1, 0}});
+    EXPECT_TRUE(Near(Frame().Pixel(kWidth / 2, kHeight / 2), {0, 0, 255}, 1));
+}
+
+TEST_F(RenderSmokeTest, ScreenshotWritesAPngOfTheFrame) {
+    Object("Cube", {0, 0, 0}, {3, 3, 3})->AddComponent<MeshRenderer>()->material.color = {1, 0, 0, 1};
+    auto dir = std::filesystem::temp_directory_path() / ("norix-render-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    std::string file = (dir / "shot.png").string();
+    ASSERT_TRUE(display_->Screenshot(file));
+    int w = 0, h = 0, channels = 0;
+    unsigned char* pixels = stbi_load(file.c_str(), &w, &h, &channels, 4);
+    ASSERT_NE(pixels, nullptr);
+    EXPECT_EQ(w, kWidth);
+    EXPECT_EQ(h, kHeight);
+    // PNG rows run top to bottom: the top-left corner is background, the middle is the cube.
+    EXPECT_EQ(pixels[2], 255);
+    EXPECT_GT(pixels[((h / 2) * w + w / 2) * 4], 150);
+    stbi_image_free(pixels);
+    EXPECT_FALSE(display_->Screenshot((dir / "missing-folder" / "x.png").string()));
+    std::filesystem::remove_all(dir);
+}
+
+} // namespace
+} // namespace engine::test
