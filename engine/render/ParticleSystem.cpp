@@ -183,7 +183,8 @@ void ParticleSystem::RunEmission(float dt) {
         rateAccumulator_ += emissionRate * dt;
     }
     cycleTime_ = std::min(end, cycle);
-    int count = static_cast<int>(rateAccumulator_);
+    // The epsilon keeps float sums such as 50 × 0.2 from landing just below a whole particle.
+    int count = static_cast<int>(rateAccumulator_ + 1e-4f);
     rateAccumulator_ -= static_cast<float>(count);
     Emit(count);
 }

@@ -62,7 +62,9 @@ TEST_F(RenderSmokeTest, TransparentQuadBlendsWithWhatIsBehind) {
     back->material.unlit = true;
     auto* front = Object("Front", {0, 0, 0}, {2, 2, 1})->AddComponent<MeshRenderer>();
     front->mesh = PrimitiveType::Quad;
-    front->material = {.color = {0, 1, 0, 0.5f}, .transparent = true, .unlit = true};
+    front->material.color = {0, 1, 0, 0.5f};
+    front->material.transparent = true;
+    front->material.unlit = true;
     Image image = Frame();
     EXPECT_TRUE(Near(image.Pixel(kWidth / 2, kHeight / 2), {128, 128, 0}, 6));
     // Only the red quad out here.
@@ -116,9 +118,13 @@ TEST_F(RenderSmokeTest, WorldTextDrawsGlyphPixels) {
 TEST_F(RenderSmokeTest, OverlayDrawsInScreenPixelsFromTheBottomLeft) {
     rt_.Step(1.0f / 60); // the overlay system clears its list at the start of a frame
     OverlayDrawList& overlay = OverlaySystem::List();
-    overlay.AddRect({.rect = {10, 10, 40, 20}, .color = {0, 1, 0, 1}});
+    OverlayRect green, white;
+    green.rect = {10, 10, 40, 20};
+    green.color = {0, 1, 0, 1};
+    white.rect = {60, 100, 200, 20};
+    overlay.AddRect(green);
     overlay.PushClip({100, 0, 20, 180});
-    overlay.AddRect({.rect = {60, 100, 200, 20}, .color = {1, 1, 1, 1}});
+    overlay.AddRect(white);
     overlay.PopClip();
     Image image = Frame();
     EXPECT_TRUE(Near(image.Pixel(15, 15), {0, 255, 0}, 1));
@@ -130,12 +136,14 @@ TEST_F(RenderSmokeTest, OverlayDrawsInScreenPixelsFromTheBottomLeft) {
 TEST_F(RenderSmokeTest, OverlayTextDrawsGlyphsInsideItsRect) {
     if (!FontFace::Regular()) GTEST_SKIP() << "no system font (fonts-dejavu-core) installed";
     rt_.Step(1.0f / 60);
-    OverlaySystem::List().AddText({.rect = {0, 0, 320, 60},
-                                   .text = "<color=#FF0000>RED</color> white",
-                                   .fontSize = 30,
-                                   .horizontal = HorizontalAlign::Center,
-                                   .vertical = VerticalAlign::Middle,
-                                   .richText = true});
+    OverlayText label;
+    label.rect = {0, 0, 320, 60};
+    label.text = "<color=#FF0000>RED</color> white";
+    label.fontSize = 30;
+    label.horizontal = HorizontalAlign::Center;
+    label.vertical = VerticalAlign::Middle;
+    label.richText = true;
+    OverlaySystem::List().AddText(label);
     Image image = Frame();
     int red = 0, white = 0;
     for (int y = 0; y < kHeight; ++y)
@@ -143,7 +151,9 @@ TEST_F(RenderSmokeTest, OverlayTextDrawsGlyphsInsideItsRect) {
             auto p = image.Pixel(x, y);
             red += Near(p, {255, 0, 0}, 20);
             white += Near(p, {255, 255, 255}, 20);
-            if (y >= 60) ASSERT_TRUE(Near(p, {0, 0, 255}, 8)) << "glyph above the rect at " << x << "," << y;
+            if (y >= 60) {
+                ASSERT_TRUE(Near(p, {0, 0, 255}, 8)) << "glyph above the rect at " << x << "," << y;
+            }
         }
     EXPECT_GT(red, 50);
     EXPECT_GT(white, 50);
@@ -156,7 +166,7 @@ TEST_F(RenderSmokeTest, MeshBuiltAtRunTimeIsDrawn) {
     mesh.SetTriangles({0, 1, 2});
     mesh.RecalculateNormals();
     auto* r = go->AddComponent<MeshRenderer>();
-    r->material = {.color = {1, 1, 1, 1}, .unlit = true};
+    r->material.unlit = true;
     EXPECT_TRUE(Near(Frame().Pixel(kWidth / 2, kHeight / 2), {255, 255, 255}, 1));
     // Changing the mesh is picked up on the next frame.
     mesh.SetVertices({{5, 1, 0}, {6, 3, 0}, {7, 1, 0}});
