@@ -41,6 +41,12 @@ const TypeInfo* ComponentRegistry::Find(const std::string& name) const {
     return it == byName_.end() ? nullptr : it->second.get();
 }
 
+bool ComponentRegistry::HasOperation(const std::string& operation) const {
+    for (auto& [name, info] : byName_)
+        if (info->FindOp(operation)) return true;
+    return false;
+}
+
 const TypeInfo* ComponentRegistry::Find(const std::type_info& type) const {
     auto it = byType_.find(type);
     return it == byType_.end() ? nullptr : it->second;

@@ -105,6 +105,8 @@ class ComponentRegistry {
     const TypeInfo* Find(const std::string& name) const;
     const TypeInfo* Find(const std::type_info& type) const;
     bool Has(const std::string& name) const { return Find(name) != nullptr; }
+    // Whether any registered type has an operation of this name (for calls by name from content).
+    bool HasOperation(const std::string& operation) const;
 
     std::unique_ptr<Component> Create(const TypeInfo& type) const;
     // Calls a registered operation of this component; false when it has none of that name.
