@@ -1,29 +1,157 @@
 #include "App.h"
 
+#include "RecordingInputSource.h"
+
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/ScriptedInputSource.h"
+#include "engine/input/SdlInputSource.h"
+#include "engine/storage/DataPath.h"
 #include "game/GameTypes.h"
+#include "game/core/LevelCreator.h"
+#include "game/core/Scenes.h"
+#include "game/persistence/DefaultDataControl.h"
+#include "game/persistence/PlayerDataControl.h"
+#include "game/persistence/SaveLoad.h"
 
+#include <chrono>
 #include <cstdio>
+#include <filesystem>
+#include <unistd.h>
+
+namespace {
+
+std::optional<Constants::DifficultyLevel> DifficultyByName(const std::string& name) {
+    using D = Constants::DifficultyLevel;
+    if (name.empty() || name == "Normal" || name == "NORMAL") return D::NORMAL;
+    if (name == "VeryEasy" || name == "Very Easy" || name == "VERY_EASY") return D::VERY_EASY;
+    if (name == "Easy" || name == "EASY") return D::EASY;
+    if (name == "Hard" || name == "HARD") return D::HARD;
+    return std::nullopt;
+}
+
+} // namespace
 
 App::App(Options options) : options_(std::move(options)) {}
 
-void App::Boot() {
+App::~App() {
+    runtime_.reset();
+    display_.reset();
+    if (!temporaryDataDir_.empty()) {
+        std::error_code ec;
+        std::filesystem::remove_all(temporaryDataDir_, ec);
+    }
+}
+
+bool App::Boot() {
     Game::RegisterGameTypes();
+    std::string dataDir = options_.dataDir;
+    // A played-back run must not touch the player's own progress.
+    if (dataDir.empty() && !options_.replay.empty()) {
+        std::string pattern = (std::filesystem::temp_directory_path() / "norix-replay-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) {
+            engine::Log::Error("Cannot create a temporary data folder");
+            return false;
+        }
+        dataDir = temporaryDataDir_ = pattern;
+    }
+    try {
+        engine::DataPath::Set(engine::DataPath::Resolve(dataDir));
+    } catch (const std::exception& e) {
+        engine::Log::Error("Data folder: {}", e.what());
+        return false;
+    }
+    engine::Log::OpenFile(engine::DataPath::Get() + "/norix.log");
     if (options_.seed) engine::Random::Seed(*options_.seed);
     runtime_ = std::make_unique<engine::Runtime>();
     runtime_->headless = options_.headless || !options_.screenshot.empty();
+    Game::LevelCreator::onMissingLevel = [this](const std::string&) { missingLevel_ = true; };
+    return true;
 }
 
 int App::Run() {
-    Boot();
-    return RunHeadless();
+    if (!Boot()) return 1;
+    if (!options_.screenshot.empty()) return RunScreenshot();
+    if (options_.headless) return options_.level || !options_.replay.empty() ? RunLevel() : RunScene();
+    return RunWindow();
 }
 
-int App::RunHeadless() {
-    int scene = options_.scene.value_or(0);
+// The scene or level the command line asks for; the menu otherwise.
+void App::StartGame() {
+    if (options_.level) {
+        PrepareLevel(*options_.level, options_.difficulty);
+        return;
+    }
+    int scene = options_.scene.value_or(static_cast<int>(Constants::Scenes::MENU));
+    runtime_->LoadSceneNow(scene);
+}
+
+int App::RunWindow() {
+    display_ = std::make_unique<engine::Display>();
+    if (!display_->OpenWindow(options_.width, options_.height)) {
+        std::fprintf(stderr, "norix: %s\n", display_->error().c_str());
+        return 1;
+    }
+    display_->AttachInput(*runtime_);
+    engine::AudioSystem::Get().UseDevice();
+    ReplayScript recording;
+    if (!options_.record.empty()) {
+        recording.level = *options_.level;
+        recording.difficulty = options_.difficulty.empty() ? "Normal" : options_.difficulty;
+        recording.seed = options_.seed.value_or(1);
+        recording.screenWidth = engine::Screen::width;
+        recording.screenHeight = engine::Screen::height;
+        engine::Random::Seed(recording.seed);
+    }
+    StartGame();
+    if (!options_.record.empty()) {
+        // Recorded at a fixed frame time so that the replay runs the same frames.
+        auto source = std::make_shared<RecordingInputSource>(display_->input(), recording);
+        runtime_->GetSystem<engine::InputSystem>().SetSource(source);
+    }
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    while (display_->PumpEvents() && !missingLevel_) {
+        auto now = Clock::now();
+        float dt = std::chrono::duration<float>(now - last).count();
+        last = now;
+        runtime_->Step(options_.record.empty() ? std::min(dt, 0.1f) : 1.0f / recording.fps);
+        display_->RenderFrame();
+        if (!options_.record.empty() && LevelCompleted()) break;
+    }
+    if (!options_.record.empty()) {
+        try {
+            recording.Save(options_.record);
+            std::printf("recorded %ld frames into %s\n", recording.lastFrame, options_.record.c_str());
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "norix: %s\n", e.what());
+            return 1;
+        }
+    }
+    return missingLevel_ ? 1 : 0;
+}
+
+int App::RunScreenshot() {
+    display_ = std::make_unique<engine::Display>();
+    if (!display_->OpenOffscreen(options_.width, options_.height)) {
+        std::fprintf(stderr, "norix: %s\n", display_->error().c_str());
+        return 1;
+    }
+    StartGame();
+    int frames = options_.frames > 0 ? options_.frames : 30;
+    for (int i = 0; i < frames && !missingLevel_; ++i)
+        runtime_->Step(options_.fixedDt);
+    if (missingLevel_) return 1;
+    return display_->Screenshot(options_.screenshot) ? 0 : 1;
+}
+
+int App::RunScene() {
+    int scene = options_.scene.value_or(static_cast<int>(Constants::Scenes::MENU));
     if (scene >= static_cast<int>(runtime_->project().scenes.size())) {
         engine::Log::Error("Scene {} is not in the project settings", scene);
         return 1;
@@ -36,6 +164,76 @@ int App::RunHeadless() {
     }
     PrintSummary();
     return 0;
+}
+
+// The settings and progress are loaded first, as at a normal start, so that the chosen level wins.
+bool App::PrepareLevel(int level, const std::string& difficulty) {
+    auto difficultyLevel = DifficultyByName(difficulty);
+    if (!difficultyLevel) {
+        engine::Log::Error("Unknown difficulty \"{}\"", difficulty);
+        return false;
+    }
+    runtime_->CreateObject("SaveLoad")->AddComponent<Tarn::SaveLoad>();
+    runtime_->Step(options_.fixedDt);
+    Tarn::DefaultDataControl::Instance()->Difficulty = *difficultyLevel;
+    Tarn::PlayerDataControl::Instance()->SetSelectedLevel(level);
+    level_ = level;
+    runtime_->LoadSceneNow(static_cast<int>(Constants::Scenes::GAME));
+    return true;
+}
+
+bool App::LevelCompleted() const {
+    return Tarn::PlayerDataControl::Instance()->SelectedLevel > level_;
+}
+
+int App::RunLevel() {
+    std::optional<ReplayScript> replay;
+    if (!options_.replay.empty()) {
+        std::string error;
+        replay = ReplayScript::Load(options_.replay, error);
+        if (!replay) {
+            std::fprintf(stderr, "norix: replay %s: %s\n", options_.replay.c_str(), error.c_str());
+            return 2;
+        }
+        if (options_.level && *options_.level != replay->level) {
+            std::fprintf(stderr, "norix: replay %s is for level %d, not level %d\n", options_.replay.c_str(),
+                         replay->level, *options_.level);
+            return 2;
+        }
+        return PlayReplay(*replay);
+    }
+    if (!PrepareLevel(*options_.level, options_.difficulty)) return 1;
+    int frames = options_.frames > 0 ? options_.frames : 600;
+    for (int i = 0; i < frames && !missingLevel_; ++i)
+        runtime_->Step(options_.fixedDt);
+    if (missingLevel_) return 1;
+    PrintSummary();
+    return LevelCompleted() ? 0 : 3;
+}
+
+int App::PlayReplay(const ReplayScript& replay) {
+    engine::Random::Seed(replay.seed);
+    engine::Screen::width = replay.screenWidth;
+    engine::Screen::height = replay.screenHeight;
+    auto source = std::make_shared<engine::ScriptedInputSource>();
+    if (!PrepareLevel(replay.level, options_.difficulty.empty() ? replay.difficulty : options_.difficulty))
+        return 1;
+    // Frame 0 of the replay is the first frame of the game scene.
+    for (auto& [frame, list] : replay.events)
+        for (auto& e : list)
+            source->Add(static_cast<int>(frame), e);
+    runtime_->GetSystem<engine::InputSystem>().SetSource(source);
+    float dt = 1.0f / static_cast<float>(replay.fps);
+    // A few seconds after the last input for the exit to take the player in.
+    long limit = replay.lastFrame + 5L * replay.fps;
+    long frame = 0;
+    for (; frame < limit && !LevelCompleted() && !missingLevel_; ++frame)
+        runtime_->Step(dt);
+    if (missingLevel_) return 1;
+    bool done = LevelCompleted();
+    std::printf("replay level %d: %s after %ld frames (%.2f s)\n", replay.level,
+                done ? "completed" : "NOT completed", frame, frame * dt);
+    return done ? 0 : 3;
 }
 
 void App::Trace() const {

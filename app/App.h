@@ -1,22 +1,38 @@
 // Runs one of the modes of the norix executable over the engine runtime.
 #pragma once
 #include "Options.h"
+#include "ReplayScript.h"
 
 #include "engine/core/Runtime.h"
+#include "engine/render/Display.h"
 
 #include <memory>
+#include <optional>
+#include <string>
 
 class App {
   public:
     explicit App(Options options);
+    ~App();
     int Run();
 
   private:
-    int RunHeadless();
-    void Boot();
+    int RunScene();
+    int RunLevel();
+    int RunWindow();
+    int RunScreenshot();
+    void StartGame();
+    bool Boot();
+    bool PrepareLevel(int level, const std::string& difficulty);
+    bool LevelCompleted() const;
+    int PlayReplay(const ReplayScript& replay);
     void PrintSummary() const;
     void Trace() const;
 
     Options options_;
     std::unique_ptr<engine::Runtime> runtime_;
+    std::unique_ptr<engine::Display> display_;
+    std::string temporaryDataDir_; // removed at exit
+    int level_ = -1;
+    bool missingLevel_ = false;
 };

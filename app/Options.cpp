@@ -8,12 +8,11 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
     cli.add_option("--scene", o.scene, "Start in the scene with this index")->check(CLI::NonNegativeNumber);
     cli.add_option("--level", o.level, "Start straight in this level (0-59)")->check(CLI::Range(0, 59));
     cli.add_option("--difficulty", o.difficulty, "Level set for --level")
-        ->check(CLI::IsMember({"VeryEasy", "Easy", "Normal", "Hard"}));
+        ->check(CLI::IsMember({"VeryEasy", "Easy", "Normal", "Hard", "VERY_EASY", "EASY", "NORMAL", "HARD"}));
     cli.add_option("--frames", o.frames, "Frames to run (headless default 600)")
         ->check(CLI::NonNegativeNumber);
-    cli.add_option("--replay", o.replay, "Play back a recorded run (with --level)");
+    cli.add_option("--replay", o.replay, "Play back a recorded run; exit 0 when it completes its level");
     cli.add_option("--record", o.record, "Record the played run into this file (with --level)");
-    cli.add_flag("--autoplay", o.autoplay, "Let the autoplayer try the level (with --level)");
     cli.add_option("--screenshot", o.screenshot, "Render offscreen and save a PNG");
     cli.add_option("--width", o.width, "Window or screenshot width")->check(CLI::Range(1, 8192));
     cli.add_option("--height", o.height, "Window or screenshot height")->check(CLI::Range(1, 8192));
@@ -30,8 +29,8 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
         cli.exit(e);
         return 2;
     }
-    if ((!o.replay.empty() || !o.record.empty() || o.autoplay) && !o.level) {
-        std::fprintf(stderr, "norix: --replay, --record and --autoplay need --level\n");
+    if (!o.record.empty() && !o.level) {
+        std::fprintf(stderr, "norix: --record needs --level\n");
         return 2;
     }
     return std::nullopt;

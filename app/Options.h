@@ -11,7 +11,6 @@ struct Options {
     int frames = 0; // 0: run until quit (windowed) or 600 frames (headless)
     std::string replay;
     std::string record;
-    bool autoplay = false;
     std::string screenshot;
     int width = 1280;
     int height = 720;
