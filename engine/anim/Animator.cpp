@@ -193,29 +193,36 @@ bool Animator::ConditionsHold(const AnimatorController::Transition& t) const {
     return true;
 }
 
-// Calls the events whose time lies in (from, to], every repeat of a looping clip included.
+// Calls, in time order, the events whose time lies in (from, to], every repeat of a looping clip included.
 void Animator::FireEvents(float from, float to) {
     const AnimationClip& clip = controller_->states[state_].clip;
-    auto& registry = Runtime::Current().registry();
-    unsigned run = restarts_;
-    int state = state_;
+    float step = clip.loop ? clip.length : 0;
+    std::vector<std::pair<float, const AnimationClip::Event*>> due;
     for (auto& e : clip.events) {
-        float first = e.time, step = clip.loop && clip.length > 0 ? clip.length : 0;
-        if (step > 0 && from > e.time) first = e.time + std::floor((from - e.time) / step + 1) * step;
-        for (float t = first; t <= to; t += step) {
-            if (t > from) {
-                bool handled = false;
-                Runtime::Current().SafeCall(this, e.operation.c_str(), [&] {
-                    handled = registry.Send(gameObject(), e.operation, e.argument);
-                });
-                if (!handled)
-                    Log::Warning("Animator on \"{}\": no component takes the event \"{}\"", name(),
-                                 e.operation);
-                if (run != restarts_ || state != state_ || !isActiveAndEnabled()) return;
-            }
+        float t = e.time;
+        if (step > 0 && from >= t) t += (std::floor((from - t) / step) + 1) * step;
+        for (; t <= to; t += step) {
+            if (t > from) due.push_back({t, &e});
             if (step <= 0) break;
         }
     }
+    std::stable_sort(due.begin(), due.end(), [](auto& a, auto& b) { return a.first < b.first; });
+    unsigned run = restarts_;
+    int state = state_;
+    for (auto& [t, e] : due) {
+        CallEvent(*e);
+        // The event may have moved the animator on: the rest belongs to a state no longer playing.
+        if (run != restarts_ || state != state_ || !isActiveAndEnabled()) return;
+    }
+}
+
+void Animator::CallEvent(const AnimationClip::Event& e) {
+    bool handled = false;
+    bool finished = Runtime::Current().SafeCall(this, e.operation.c_str(), [&] {
+        handled = Runtime::Current().registry().Send(gameObject(), e.operation, e.argument);
+    });
+    if (finished && !handled)
+        Log::Warning("Animator on \"{}\": no component takes the event \"{}\"", name(), e.operation);
 }
 
 void Animator::ApplyPose() {

@@ -62,6 +62,7 @@ class Animator : public Behaviour {
     bool TryTransition();
     bool ConditionsHold(const AnimatorController::Transition& t) const;
     void FireEvents(float from, float to);
+    void CallEvent(const AnimationClip::Event& event);
     void ApplyPose();
     GameObject* Target(size_t curve) const;
 

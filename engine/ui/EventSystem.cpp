@@ -70,11 +70,6 @@ bool EventSystem::IsPointerOverUI(int fingerId) const {
     return it != overUI_.end() && it->second;
 }
 
-const PointerEventData* EventSystem::pointer(int fingerId) const {
-    auto it = pointers_.find(fingerId);
-    return it == pointers_.end() ? nullptr : &it->second;
-}
-
 GameObject* EventSystem::RaycastTop(Vector2 screenPoint) const {
     auto* ui = Runtime::Current().FindSystem<UISystem>();
     if (!ui) return nullptr;

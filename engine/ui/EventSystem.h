@@ -31,8 +31,6 @@ class EventSystem : public System {
     bool IsPointerOverUI(int fingerId) const;
     // The top-most raycast target at a screen point, or null.
     GameObject* RaycastTop(Vector2 screenPoint) const;
-    // The finger's state while it is down; null otherwise.
-    const PointerEventData* pointer(int fingerId) const;
 
     // Delivers one frame of touches in order; FrameBegin feeds the input's touch list through here.
     void Process(const std::vector<Touch>& touches);

@@ -28,10 +28,6 @@ std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
     return {Vector3(c[0], 0), Vector3(c[1], 0), Vector3(c[2], 0), Vector3(c[3], 0)};
 }
 
-bool RectTransform::ContainsScreenPoint(Vector2 screenPoint) const {
-    return ElementLayout::Of(gameObject()).Contains(screenPoint);
-}
-
 Vector2 RectTransform::screenPosition() const {
     ElementLayout l = ElementLayout::Of(gameObject());
     return l.ToScreen(l.pivotPoint());
@@ -46,18 +42,6 @@ void RectTransform::SetScreenPosition(Vector2 screenPoint) {
     Vector3 lp = transform().localPosition();
     Vector2 current = own.pivotPoint() + Vector2(lp.x, lp.y);
     anchoredPosition += wanted - current;
-}
-
-void RectTransform::SetAnchorsKeepingSize(Vector2 anchor) {
-    sizeDelta = rectSize();
-    anchorMin = anchorMax = anchor;
-}
-
-Canvas* RectTransform::canvas() const {
-    Canvas* c = GetComponentInParent<Canvas>();
-    while (c && !c->isRootCanvas())
-        c = c->transform().parent()->gameObject().GetComponentInParent<Canvas>();
-    return c;
 }
 
 } // namespace engine

@@ -12,8 +12,6 @@
 
 namespace engine {
 
-class Canvas;
-
 class RectTransform : public Component {
   public:
     // Fractions of the parent's rectangle: equal anchors pin a point, different ones stretch.
@@ -34,15 +32,9 @@ class RectTransform : public Component {
     ScreenRect GetScreenRect() const;
     // Corners in screen pixels (z = 0): bottom left, top left, top right, bottom right.
     std::array<Vector3, 4> GetWorldCorners() const;
-    bool ContainsScreenPoint(Vector2 screenPoint) const;
     // The pivot in screen pixels; setting it changes anchoredPosition.
     Vector2 screenPosition() const;
     void SetScreenPosition(Vector2 screenPoint);
-    // Pins both anchors to one point and keeps the present size.
-    void SetAnchorsKeepingSize(Vector2 anchor);
-
-    // The canvas this element is drawn on, or null.
-    Canvas* canvas() const;
 };
 
 } // namespace engine

@@ -1,7 +1,6 @@
 #include "engine/ui/Text.h"
 
 #include "engine/core/Log.h"
-#include "engine/render/TextMetrics.h"
 #include "engine/ui/ElementLayout.h"
 #include "engine/ui/SpriteCatalog.h"
 
@@ -26,10 +25,6 @@ bool Text::KnownFont() const {
     if (reported.insert(font).second)
         Log::Warning("UI: unknown font \"{}\" on \"{}\", drawn in magenta", font, name());
     return false;
-}
-
-Vector2 Text::preferredSize(float width) const {
-    return TextMetrics::Measure(text, fontSize, font == "Bold", richText, width);
 }
 
 void Text::Draw(OverlayDrawList& list, const ElementLayout& layout) const {

@@ -22,8 +22,6 @@ class Text : public Graphic {
     Text() { raycastTarget = false; }
     static void Describe(TypeBuilder<Text>& b);
 
-    // Size of the laid-out text in canvas units, for the given width (0: no wrapping).
-    Vector2 preferredSize(float width = 0) const;
     void Draw(OverlayDrawList& list, const ElementLayout& layout) const override;
 
   private:

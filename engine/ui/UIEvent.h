@@ -28,7 +28,6 @@ template <class... A> class UIEvent {
     }
     // Removes the code listeners; the content bindings stay.
     void RemoveAllListeners() { listeners_.clear(); }
-    size_t listenerCount() const { return listeners_.size(); }
 
     // Each call is its own callback boundary: one failing binding does not stop the others.
     void Invoke(A... args) const {

@@ -185,8 +185,16 @@ TEST_F(AnimatorTest, EventsCallTheirOperationsEveryLoop) {
             {"events",
              {{{"time", 0.25}, {"operation", "Add"}, {"argument", 5}},
               {{"time", 0.75}, {"operation", "Say"}, {"argument", "hi"}}}}}}}});
+    const std::vector<std::string> expected{"Add 5", "Say hi", "Add 5", "Say hi", "Add 5"};
     Seconds(2.5f);
-    EXPECT_EQ(events->calls, (std::vector<std::string>{"Add 5", "Say hi", "Add 5", "Say hi", "Add 5"}));
+    EXPECT_EQ(events->calls, expected);
+    // One long step over the same span calls them in the same order.
+    events->calls.clear();
+    anim->SetEnabled(false);
+    anim->SetEnabled(true); // starts over
+    anim->Advance(0);
+    anim->Advance(2.5f);
+    EXPECT_EQ(events->calls, expected);
 }
 
 TEST_F(AnimatorTest, EventNothingOnTheObjectTakesWarnsAndTheClipGoesOn) {

@@ -83,6 +83,7 @@ class RectTransformNesting : public uitest::UIWorld {
 
 TEST_F(RectTransformNesting, ChildFollowsParentRectAndTransformOffsets) {
     ExpectRect(ButtonRect(), {430, 520, 100, 40});
+    EXPECT_EQ(panel->GetComponent<RectTransform>()->rectSize(), Vector2(960, 1080));
     // A local position (canvas units) shifts the panel and everything in it: how panels slide.
     panel->transform().SetLocalPosition({-200, 0, 0});
     ExpectRect(ButtonRect(), {230, 520, 100, 40});
@@ -99,6 +100,7 @@ TEST_F(RectTransformNesting, ChildFollowsParentRectAndTransformOffsets) {
 TEST_F(RectTransformNesting, ScreenPositionMovesByScreenPixelsAtAnyScale) {
     SetScreen(1280, 720); // 2/3 pixel per canvas unit
     auto* rect = button->GetComponent<RectTransform>();
+    EXPECT_EQ(rect->rectSize(), Vector2(100, 40)); // canvas units do not change with the screen
     Vector2 p = rect->screenPosition();
     rect->SetScreenPosition(p + Vector2(20, -10));
     EXPECT_NEAR(rect->anchoredPosition.x, 30, 1e-3);
