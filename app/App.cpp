@@ -158,10 +158,8 @@ int App::RunScene() {
     }
     runtime_->LoadSceneNow(scene);
     int frames = options_.frames > 0 ? options_.frames : 600;
-    for (int i = 0; i < frames; ++i) {
-        runtime_->Step(options_.fixedDt);
-        if (!options_.trace.empty() && engine::Time::frameCount % 10 == 0) Trace();
-    }
+    for (int i = 0; i < frames; ++i)
+        StepFrame(options_.fixedDt);
     PrintSummary();
     return 0;
 }
@@ -205,7 +203,7 @@ int App::RunLevel() {
     if (!PrepareLevel(*options_.level, options_.difficulty)) return 1;
     int frames = options_.frames > 0 ? options_.frames : 600;
     for (int i = 0; i < frames && !missingLevel_; ++i)
-        runtime_->Step(options_.fixedDt);
+        StepFrame(options_.fixedDt);
     if (missingLevel_) return 1;
     PrintSummary();
     return LevelCompleted() ? 0 : 3;
@@ -228,12 +226,17 @@ int App::PlayReplay(const ReplayScript& replay) {
     long limit = replay.lastFrame + 5L * replay.fps;
     long frame = 0;
     for (; frame < limit && !LevelCompleted() && !missingLevel_; ++frame)
-        runtime_->Step(dt);
+        StepFrame(dt);
     if (missingLevel_) return 1;
     bool done = LevelCompleted();
     std::printf("replay level %d: %s after %ld frames (%.2f s)\n", replay.level,
                 done ? "completed" : "NOT completed", frame, frame * dt);
     return done ? 0 : 3;
+}
+
+void App::StepFrame(float dt) {
+    runtime_->Step(dt);
+    if (!options_.trace.empty() && engine::Time::frameCount % 10 == 0) Trace();
 }
 
 void App::Trace() const {

@@ -27,6 +27,7 @@ class App {
     bool LevelCompleted() const;
     int PlayReplay(const ReplayScript& replay);
     void PrintSummary() const;
+    void StepFrame(float dt);
     void Trace() const;
 
     Options options_;

@@ -5,6 +5,7 @@
 #include "engine/core/Runtime.h"
 
 #include <cstdio>
+#include <spdlog/fmt/fmt.h>
 
 namespace engine {
 
@@ -49,6 +50,11 @@ Json WriteRef(const GameObject* target, FieldContext& ctx) {
     return Json{{"ref", path == "." ? "" : path}};
 }
 
+Json FloatJson(float v) {
+    if (v == 0) return 0.0; // no negative zero in files
+    return std::stod(fmt::format("{}", v));
+}
+
 int LayerByName(const std::string& name, FieldContext& ctx) {
     int i =
         Runtime::HasCurrent() ? Runtime::Current().project().LayerIndex(name) : (name == "Default" ? 0 : -1);
@@ -76,7 +82,7 @@ void FieldTraits<Quaternion>::Read(Quaternion& q, const Json& j, FieldContext& c
 
 Json FieldTraits<Quaternion>::Write(const Quaternion& q, FieldContext&) {
     Vector3 e = math::EulerAngles(q);
-    return Json::array({e.x, e.y, e.z});
+    return Json::array({field::FloatJson(e.x), field::FloatJson(e.y), field::FloatJson(e.z)});
 }
 
 void FieldTraits<Color>::Read(Color& c, const Json& j, FieldContext& ctx) {

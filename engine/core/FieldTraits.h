@@ -38,6 +38,8 @@ void Numbers(const Json& j, FieldContext& ctx, float* out, size_t min, size_t ma
 // The template-root-relative path of a reference, validated or resolved per the context.
 GameObject* ResolveRef(const Json& j, FieldContext& ctx);
 Json WriteRef(const GameObject* target, FieldContext& ctx);
+// The shortest decimal that reads back as the same float, so saved content stays readable.
+Json FloatJson(float v);
 int LayerByName(const std::string& name, FieldContext& ctx);
 void CheckTemplatePath(const std::string& path, FieldContext& ctx);
 } // namespace field
@@ -61,7 +63,7 @@ template <> struct FieldTraits<int> {
 
 template <> struct FieldTraits<float> {
     static void Read(float& v, const Json& j, FieldContext& ctx) { v = field::Number(j, ctx); }
-    static Json Write(const float& v, FieldContext&) { return v; }
+    static Json Write(const float& v, FieldContext&) { return field::FloatJson(v); }
 };
 
 template <> struct FieldTraits<std::string> {
