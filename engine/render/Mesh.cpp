@@ -20,7 +20,7 @@ void AddFace(std::vector<Vector3>& v, std::vector<Vector3>& n, std::vector<Vecto
         n.push_back(normal);
         uv.push_back(c);
     }
-    t.insert(t.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    t.insert(t.end(), {base, base + 2, base + 1, base, base + 3, base + 2});
 }
 
 std::shared_ptr<Mesh> MakeCube() {
@@ -101,7 +101,10 @@ void AddCap(std::vector<Vector3>& v, std::vector<Vector3>& n, std::vector<Vector
         uv.push_back({0.5f + 0.5f * std::cos(a), 0.5f + 0.5f * std::sin(a)});
     }
     for (int seg = 0; seg < kRoundSegments; ++seg)
-        t.insert(t.end(), {centre, centre + 1 + seg, centre + 2 + seg});
+        if (y > 0)
+            t.insert(t.end(), {centre, centre + 2 + seg, centre + 1 + seg});
+        else
+            t.insert(t.end(), {centre, centre + 1 + seg, centre + 2 + seg});
 }
 
 std::shared_ptr<Mesh> MakeCylinder() {
@@ -121,7 +124,7 @@ std::shared_ptr<Mesh> MakeCylinder() {
     }
     for (int seg = 0; seg < kRoundSegments; ++seg) {
         int a = seg * 2;
-        t.insert(t.end(), {a, a + 2, a + 1, a + 1, a + 2, a + 3});
+        t.insert(t.end(), {a, a + 1, a + 2, a + 1, a + 3, a + 2});
     }
     AddCap(v, n, uv, t, 1);
     AddCap(v, n, uv, t, -1);

@@ -15,7 +15,8 @@ enum class PrimitiveType { Cube, Quad, Sphere, Cylinder };
 class Mesh {
   public:
     // Unit-sized shapes centred on the origin: cube 1×1×1; quad 1×1 in the xy plane facing −z (the
-    // camera); sphere of diameter 1; cylinder of diameter 1 and height 2 along y.
+    // camera); sphere of diameter 1; cylinder of diameter 1 and height 2 along y. Front faces wind
+    // clockwise as seen by the camera, the convention RecalculateNormals and meshes built in code follow.
     static std::shared_ptr<const Mesh> Builtin(PrimitiveType type);
 
     void Clear();

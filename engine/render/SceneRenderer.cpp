@@ -44,11 +44,19 @@ float AnchorTop(VerticalAlign a, float height) {
     return a == VerticalAlign::Top ? 0 : a == VerticalAlign::Middle ? height * 0.5f : height;
 }
 
+// Built-in shapes are closed, so their back faces can be skipped; a mirroring scale turns the winding
+// around. Meshes built in code may be open, so they keep both sides.
+GLenum FrontFace(bool builtin, const Matrix4& model) {
+    if (!builtin) return GL_NONE;
+    return glm::determinant(glm::mat3(model)) >= 0 ? GL_CW : GL_CCW;
+}
+
 } // namespace
 
-SceneRenderer::SceneRenderer(GlProgram& meshProgram, GlProgram& streamProgram, TextureCache& textures,
-                             GlyphAtlas& atlas)
-    : meshProgram_(meshProgram), streamProgram_(streamProgram), textures_(textures), atlas_(atlas) {
+SceneRenderer::SceneRenderer(GlProgram& meshProgram, GlProgram& plainProgram, GlProgram& streamProgram,
+                             TextureCache& textures, GlyphAtlas& atlas)
+    : meshProgram_(meshProgram), plainProgram_(plainProgram), streamProgram_(streamProgram),
+      textures_(textures), atlas_(atlas) {
     glGenBuffers(1, &instanceBuffer_);
 }
 
@@ -60,8 +68,15 @@ void SceneRenderer::Draw(const Camera& camera, const Runtime& runtime) {
     BeginFrame(camera);
     Collect(runtime);
     std::vector<InstanceData> uploaded;
-    for (Batch& b : batches_)
-        uploaded.insert(uploaded.end(), b.instances.begin(), b.instances.end());
+    // Opaque instances front to back, so the depth test spares software GL most hidden fragments.
+    std::vector<size_t> order;
+    for (Batch& b : batches_) {
+        order.resize(b.instances.size());
+        std::iota(order.begin(), order.end(), size_t{0});
+        std::sort(order.begin(), order.end(), [&](size_t x, size_t y) { return b.depths[x] < b.depths[y]; });
+        for (size_t i : order)
+            uploaded.push_back(b.instances[i]);
+    }
     GLintptr transparentBase = static_cast<GLintptr>(uploaded.size() * sizeof(InstanceData));
     // Back to front within each sorting order; equal depths keep the scene's order.
     std::stable_sort(transparent_.begin(), transparent_.end(),
@@ -145,14 +160,15 @@ bool SceneRenderer::InView(const Vector3& world, float radius) const {
 }
 
 void SceneRenderer::AddInstance(GpuMesh& mesh, GLuint texture, const InstanceData& instance, bool transparent,
-                                int order, float depth) {
+                                int order, float depth, GLenum frontFace) {
     if (transparent) {
         transparent_.push_back({order, depth, &mesh, texture, instance});
         return;
     }
-    auto [it, added] = batchIndex_.try_emplace({&mesh, texture}, batches_.size());
-    if (added) batches_.push_back({&mesh, texture, {}});
+    auto [it, added] = batchIndex_.try_emplace({&mesh, texture, frontFace}, batches_.size());
+    if (added) batches_.push_back({&mesh, texture, frontFace, {}, {}});
     batches_[it->second].instances.push_back(instance);
+    batches_[it->second].depths.push_back(depth);
 }
 
 void SceneRenderer::AddMesh(MeshRenderer& r) {
@@ -164,7 +180,7 @@ void SceneRenderer::AddMesh(MeshRenderer& r) {
     if (!InView(centre, gpu.radius * MaxScale(model))) return;
     AddInstance(gpu, textures_.Get(r.material.texture).id,
                 MakeInstance(model, r.material.color, r.material, true), r.material.transparent,
-                r.sortingOrder, Depth(centre));
+                r.sortingOrder, Depth(centre), FrontFace(mesh == Mesh::Builtin(r.mesh), model));
 }
 
 void SceneRenderer::AddSprite(SpriteRenderer& s) {
@@ -294,14 +310,17 @@ void SceneRenderer::AddStreamItem(GLint first, int order, float depth, GLuint te
     transparent_.push_back(t);
 }
 
-void SceneRenderer::UseMeshProgram() {
-    meshProgram_.Use();
-    glUniformMatrix4fv(meshProgram_.Uniform("u_viewProjection"), 1, GL_FALSE,
-                       glm::value_ptr(viewProjection_));
-    glUniform3fv(meshProgram_.Uniform("u_toLight"), 1, glm::value_ptr(kToLight));
-    glUniform3fv(meshProgram_.Uniform("u_lightColor"), 1, glm::value_ptr(kLightColor));
-    glUniform3fv(meshProgram_.Uniform("u_ambient"), 1, glm::value_ptr(kAmbient));
-    glUniform1i(meshProgram_.Uniform("u_texture"), 0);
+GlProgram& SceneRenderer::MeshProgramFor(GLuint texture) {
+    return texture == textures_.white().id ? plainProgram_ : meshProgram_;
+}
+
+void SceneRenderer::UseMeshProgram(GlProgram& program) {
+    program.Use();
+    glUniformMatrix4fv(program.Uniform("u_viewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection_));
+    glUniform3fv(program.Uniform("u_toLight"), 1, glm::value_ptr(kToLight));
+    glUniform3fv(program.Uniform("u_lightColor"), 1, glm::value_ptr(kLightColor));
+    glUniform3fv(program.Uniform("u_ambient"), 1, glm::value_ptr(kAmbient));
+    glUniform1i(program.Uniform("u_texture"), 0);
 }
 
 void SceneRenderer::UseStreamProgram() {
@@ -323,20 +342,27 @@ void SceneRenderer::DrawOpaque() {
     glDisable(GL_BLEND);
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
-    UseMeshProgram();
     GLintptr offset = 0;
     for (Batch& b : batches_) {
+        if (b.frontFace == GL_NONE) {
+            glDisable(GL_CULL_FACE);
+        } else {
+            glEnable(GL_CULL_FACE);
+            glFrontFace(b.frontFace);
+        }
+        UseMeshProgram(MeshProgramFor(b.texture));
         DrawInstances(*b.mesh, b.texture, offset, static_cast<GLsizei>(b.instances.size()));
         offset += static_cast<GLintptr>(b.instances.size() * sizeof(InstanceData));
     }
 }
 
 void SceneRenderer::DrawTransparent(GLintptr transparentBase) {
+    glDisable(GL_CULL_FACE);
     if (transparent_.empty()) return;
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    enum class Program { None, Mesh, Stream } current = Program::None;
+    const GlProgram* current = nullptr;
     GLintptr offset = transparentBase;
     for (size_t i = 0; i < transparent_.size();) {
         const Transparent& t = transparent_[i];
@@ -346,15 +372,16 @@ void SceneRenderer::DrawTransparent(GLintptr transparentBase) {
             while (end < transparent_.size() && transparent_[end].mesh == t.mesh &&
                    transparent_[end].texture == t.texture)
                 ++end;
-            if (current != Program::Mesh) UseMeshProgram();
-            current = Program::Mesh;
+            GlProgram& program = MeshProgramFor(t.texture);
+            if (current != &program) UseMeshProgram(program);
+            current = &program;
             DrawInstances(*t.mesh, t.texture, offset, static_cast<GLsizei>(end - i));
             offset += static_cast<GLintptr>((end - i) * sizeof(InstanceData));
             i = end;
             continue;
         }
-        if (current != Program::Stream) UseStreamProgram();
-        current = Program::Stream;
+        if (current != &streamProgram_) UseStreamProgram();
+        current = &streamProgram_;
         glUniform1i(streamProgram_.Uniform("u_alphaTexture"), t.alphaTexture ? 1 : 0);
         glBindTexture(GL_TEXTURE_2D, t.texture);
         stream_.Draw(t.first, t.count);

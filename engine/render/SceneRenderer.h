@@ -11,6 +11,7 @@
 #include "engine/render/VertexStream.h"
 
 #include <map>
+#include <tuple>
 #include <vector>
 
 namespace engine {
@@ -27,8 +28,9 @@ struct Material;
 
 class SceneRenderer {
   public:
-    SceneRenderer(GlProgram& meshProgram, GlProgram& streamProgram, TextureCache& textures,
-                  GlyphAtlas& atlas);
+    // plainProgram is the mesh program without a texture, used for instances on the white texture.
+    SceneRenderer(GlProgram& meshProgram, GlProgram& plainProgram, GlProgram& streamProgram,
+                  TextureCache& textures, GlyphAtlas& atlas);
     ~SceneRenderer();
     SceneRenderer(const SceneRenderer&) = delete;
     SceneRenderer& operator=(const SceneRenderer&) = delete;
@@ -39,7 +41,9 @@ class SceneRenderer {
     struct Batch {
         GpuMesh* mesh;
         GLuint texture;
+        GLenum frontFace; // GL_CW, GL_CCW for mirrored objects, GL_NONE: draw both sides
         std::vector<InstanceData> instances;
+        std::vector<float> depths; // of each instance, to draw near ones first
     };
     // Either one mesh instance (mesh set) or a range of the vertex stream.
     struct Transparent {
@@ -70,7 +74,7 @@ class SceneRenderer {
     void AddStrip(const std::vector<StripPoint>& points, const Material& material, int order);
     void AddStreamItem(GLint first, int order, float depth, GLuint texture, bool alphaTexture);
     void AddInstance(GpuMesh& mesh, GLuint texture, const InstanceData& instance, bool transparent, int order,
-                     float depth);
+                     float depth, GLenum frontFace = GL_NONE);
     InstanceData MakeInstance(const Matrix4& model, const Color& color, const Material& material,
                               bool lit) const;
     float Depth(const Vector3& world) const;
@@ -78,11 +82,13 @@ class SceneRenderer {
 
     void DrawOpaque();
     void DrawTransparent(GLintptr transparentBase);
-    void UseMeshProgram();
+    void UseMeshProgram(GlProgram& program);
+    GlProgram& MeshProgramFor(GLuint texture);
     void UseStreamProgram();
     void DrawInstances(GpuMesh& mesh, GLuint texture, GLintptr byteOffset, GLsizei count);
 
     GlProgram& meshProgram_;
+    GlProgram& plainProgram_;
     GlProgram& streamProgram_;
     TextureCache& textures_;
     GlyphAtlas& atlas_;
@@ -95,7 +101,7 @@ class SceneRenderer {
     Vector3 cameraForward_{0, 0, 1};
     float halfWidth_ = 1, halfHeight_ = 1, pixelsPerUnit_ = 1;
 
-    std::map<std::pair<GpuMesh*, GLuint>, size_t> batchIndex_;
+    std::map<std::tuple<GpuMesh*, GLuint, GLenum>, size_t> batchIndex_;
     std::vector<Batch> batches_;
     std::vector<Transparent> transparent_;
 };

@@ -1,4 +1,4 @@
-// GLSL ES 3.00 sources of the renderer's two programs.
+// GLSL ES 3.00 sources of the renderer's programs.
 #pragma once
 
 namespace engine::shaders {
@@ -45,6 +45,16 @@ in vec2 v_uv;
 out vec4 o_color;
 void main() {
     o_color = v_color * texture(u_texture, v_uv);
+}
+)";
+
+// For untextured materials: skipping the texture fetch is a large share of software GL's per-pixel work.
+inline constexpr const char* kMeshFragmentPlain = R"(#version 300 es
+precision mediump float;
+in vec4 v_color;
+out vec4 o_color;
+void main() {
+    o_color = v_color;
 }
 )";
 

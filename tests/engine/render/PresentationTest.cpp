@@ -305,6 +305,22 @@ TEST(MeshTest, ValidityAndNormals) {
         EXPECT_TRUE(Mesh::Builtin(type)->IsValid()) << EnumName(type);
 }
 
+TEST(MeshTest, BuiltinWindingAgreesWithTheirNormals) {
+    // RecalculateNormals and back-face culling both read the winding: it must point outwards.
+    for (PrimitiveType type :
+         {PrimitiveType::Cube, PrimitiveType::Quad, PrimitiveType::Sphere, PrimitiveType::Cylinder}) {
+        const Mesh& mesh = *Mesh::Builtin(type);
+        const auto& v = mesh.vertices();
+        const auto& t = mesh.triangles();
+        int wrong = 0;
+        for (size_t i = 0; i < t.size(); i += 3) {
+            Vector3 face = glm::cross(v[t[i + 1]] - v[t[i]], v[t[i + 2]] - v[t[i]]);
+            if (glm::dot(face, mesh.normals()[t[i]]) < -1e-6f) ++wrong;
+        }
+        EXPECT_EQ(wrong, 0) << EnumName(type);
+    }
+}
+
 TEST(MeshTest, RendererPrefersTheFilterMesh) {
     Runtime rt;
     GameObject* go = rt.CreateObject("Cone");

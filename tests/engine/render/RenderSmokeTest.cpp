@@ -32,6 +32,34 @@ TEST_F(RenderSmokeTest, RedCubeOnBlueShowsRedCentreAndBlueCorners) {
         EXPECT_TRUE(Near(image.Pixel(x, y), {0, 0, 255}, 2)) << x << "," << y;
 }
 
+TEST_F(RenderSmokeTest, ShapesShowTheirLitOutsideWhateverTheirTransform) {
+    // Back faces are culled: a wrong winding or a mirrored scale would show the dark inside instead.
+    const struct {
+        const char* name;
+        PrimitiveType mesh;
+        Vector3 euler, scale;
+    } cases[] = {
+        {"cube", PrimitiveType::Cube, {0, 0, 0}, {3, 3, 3}},
+        {"mirrored cube", PrimitiveType::Cube, {0, 0, 0}, {-3, 3, 3}},
+        {"cube turned round", PrimitiveType::Cube, {0, 180, 0}, {3, 3, 3}},
+        {"sphere", PrimitiveType::Sphere, {0, 0, 0}, {4, 4, 4}},
+        {"mirrored sphere", PrimitiveType::Sphere, {0, 0, 0}, {4, -4, 4}},
+        {"cylinder", PrimitiveType::Cylinder, {0, 0, 0}, {4, 2, 4}},
+        {"quad", PrimitiveType::Quad, {0, 0, 0}, {3, 3, 1}},
+    };
+    for (const auto& c : cases) {
+        GameObject* go = Object(c.name, {0, 0, 0}, c.scale);
+        go->transform().SetEulerAngles(c.euler);
+        auto* r = go->AddComponent<MeshRenderer>();
+        r->mesh = c.mesh;
+        r->material.color = {1, 0, 0, 1};
+        auto centre = Frame().Pixel(kWidth / 2, kHeight / 2);
+        EXPECT_GT(centre[0], 150) << c.name;
+        EXPECT_LT(centre[2], 30) << c.name;
+        rt_.DestroyImmediate(go);
+    }
+}
+
 TEST_F(RenderSmokeTest, CubeFacesAreShadedDifferently) {
     auto* go = Object("Cube", {0, 0, 0}, {4, 4, 4});
     go->transform().SetEulerAngles({30, 40, 0});

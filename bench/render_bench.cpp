@@ -1,0 +1,93 @@
+// Frame cost at 1280×720 offscreen (Mesa llvmpipe where there is no GPU): 2,000 cubes, 200 sprites,
+// 10 particle systems and 20 lines. Goal: under 16.7 ms per frame on 2 cores.
+#include "engine/core/Camera.h"
+#include "engine/core/Random.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Display.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
+
+#include <GLES3/gl3.h>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using namespace engine;
+
+void BuildScene(Runtime& rt) {
+    Random::Seed(1);
+    GameObject* cam = rt.CreateObject("Main Camera");
+    cam->tag = "MainCamera";
+    cam->transform().SetPosition({0, 0, -10});
+    cam->AddComponent<Camera>()->orthographicSize = 12;
+    // A wall of cubes filling the view, turned a little so three faces show.
+    for (int i = 0; i < 2000; ++i) {
+        GameObject* go = rt.CreateObject("Cube");
+        go->transform().SetPosition(
+            {Random::Range(-21.0f, 21.0f), Random::Range(-12.0f, 12.0f), Random::Range(0.0f, 5.0f)});
+        go->transform().SetEulerAngles({Random::Range(0.0f, 40.0f), Random::Range(0.0f, 40.0f), 0});
+        go->transform().SetLocalScale(Vector3(Random::Range(0.5f, 1.5f)));
+        go->AddComponent<MeshRenderer>()->material.color = {Random::Value(), Random::Value(), Random::Value(),
+                                                            1};
+    }
+    for (int i = 0; i < 200; ++i) {
+        GameObject* go = rt.CreateObject("Sprite");
+        go->transform().SetPosition({Random::Range(-20.0f, 20.0f), Random::Range(-11.0f, 11.0f), -1});
+        auto* s = go->AddComponent<SpriteRenderer>();
+        s->size = {1.5f, 1.5f};
+        s->color = {1, 1, 1, 0.6f};
+    }
+    for (int i = 0; i < 10; ++i) {
+        GameObject* go = rt.CreateObject("Effect");
+        go->transform().SetPosition({-18.0f + 4 * i, -8, -2});
+        go->transform().SetEulerAngles({-90, 0, 0});
+        auto* ps = go->AddComponent<ParticleSystem>();
+        ps->emissionRate = 50;
+        ps->startLifetime = 2;
+        ps->startSize = 0.4f;
+        ps->gravityModifier = 0.05f;
+    }
+    for (int i = 0; i < 20; ++i) {
+        auto* line = rt.CreateObject("Line")->AddComponent<LineRenderer>();
+        for (int k = 0; k <= 10; ++k)
+            line->positions.push_back({-20.0f + 4 * k, -10.0f + i + (k % 2) * 0.8f, -3});
+        line->SetWidth(0.1f, 0.3f);
+    }
+    rt.Run(120, 1.0f / 60); // particles reach their steady count
+}
+
+void BM_RenderFrame(benchmark::State& state) {
+    Display display;
+    if (!display.OpenOffscreen(1280, 720)) {
+        state.SkipWithError(display.error().c_str());
+        return;
+    }
+    Runtime rt;
+    BuildScene(rt);
+    for (auto _ : state) {
+        display.RenderFrame();
+        glFinish(); // count the rasterising, not just the submission
+    }
+}
+BENCHMARK(BM_RenderFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_StepAndRenderFrame(benchmark::State& state) {
+    Display display;
+    if (!display.OpenOffscreen(1280, 720)) {
+        state.SkipWithError(display.error().c_str());
+        return;
+    }
+    Runtime rt;
+    BuildScene(rt);
+    for (auto _ : state) {
+        rt.Step(1.0f / 60);
+        display.RenderFrame();
+        glFinish();
+    }
+}
+BENCHMARK(BM_StepAndRenderFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
