@@ -1,0 +1,17 @@
+#include "game/camera/CameraTypes.h"
+
+#include "game/camera/CameraEffects.h"
+#include "game/camera/CameraShake.h"
+#include "game/camera/CameraTracker.h"
+#include "game/camera/CameraZoom.h"
+
+namespace Game {
+
+void RegisterCameraTypes(engine::ComponentRegistry& registry) {
+    registry.Register<CameraControl::CameraTracker>("CameraTracker");
+    registry.Register<CameraControl::CameraZoom>("CameraZoom");
+    registry.Register<CameraControl::CameraEffects>("CameraEffects");
+    registry.Register<CameraControl::CameraShake>("CameraShake");
+}
+
+} // namespace Game

@@ -1,0 +1,25 @@
+// Scene-object utilities.
+#pragma once
+#include "engine/core/MathTypes.h"
+#include "game/core/GameConstants.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace Game {
+
+class ExtMethods {
+  public:
+    // Next parking place; keeps descending for the whole run so parked objects never overlap.
+    static inline engine::Vector3 LastDestroyPosition{0, 0,
+                                                      Constants::GameConstants::GAMEOBJECTS_DESTROY_POS_Z};
+    static inline const engine::Vector3 DestroyOffsetPosY{
+        0, Constants::GameConstants::GAMEOBJECTS_DESTROY_OFFSET_POS_Y, 0};
+
+    // Parks `go` far out along depth and destroys it 0.5 s later: destroying at once would send no
+    // trigger exits, moving it away does.
+    static void TriggerSafeDestroy(engine::GameObject& go);
+};
+
+} // namespace Game

@@ -1,0 +1,30 @@
+// Scene-local registration of a component that must exist once per scene (panels, LevelCreator,
+// SaveLoad): the first one created registers itself; a later one destroys its own object.
+#pragma once
+#include "engine/core/Ref.h"
+#include "engine/core/Runtime.h"
+
+namespace Game {
+
+template <class T> class SceneInstance {
+  public:
+    // The registered component, or null when the current scene has none.
+    static T* Instance() { return _instance.get(); }
+
+  protected:
+    // Call first at creation; false means this is a duplicate whose object is going away.
+    static bool RegisterInstance(T& self) {
+        T* current = _instance.get();
+        if (current && current != &self) {
+            engine::Destroy(&self.gameObject());
+            return false;
+        }
+        _instance = &self;
+        return true;
+    }
+
+  private:
+    static inline engine::Ref<T> _instance;
+};
+
+} // namespace Game
