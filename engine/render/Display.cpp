@@ -12,6 +12,8 @@
 
 #include <SDL.h>
 
+#include <thread>
+
 namespace engine {
 
 namespace {
@@ -128,7 +130,19 @@ bool Display::Draw() {
 }
 
 void Display::RenderFrame() {
-    if (Draw() && window_) window_->Swap();
+    if (!Draw() || !window_) return;
+    window_->Swap();
+    Pace();
+}
+
+// Without working vsync (virtual displays, some drivers) presenting returns at once; sleep off the rest
+// of the frame instead of spinning the CPU.
+void Display::Pace() {
+    using Clock = std::chrono::steady_clock;
+    constexpr auto kFrame = std::chrono::microseconds(16667);
+    auto now = Clock::now();
+    if (now - lastPresent_ < kFrame) std::this_thread::sleep_for(kFrame - (now - lastPresent_));
+    lastPresent_ = Clock::now();
 }
 
 Image Display::Capture() {

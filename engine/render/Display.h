@@ -8,6 +8,7 @@
 #pragma once
 #include "engine/render/Image.h"
 
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -47,7 +48,8 @@ class Display {
     void AttachInput(Runtime& runtime);
     const std::shared_ptr<SdlInputSource>& input() const { return input_; }
 
-    // Draws the current runtime (main camera, then the UI overlay) and shows it.
+    // Draws the current runtime (main camera, then the UI overlay) and shows it. A window presents at
+    // most 60 frames per second, even where the driver ignores vsync.
     void RenderFrame();
     // Draws the current runtime and returns its pixels.
     Image Capture();
@@ -60,6 +62,7 @@ class Display {
     void UpdateSize();
     void Bind() const;
     bool Draw();
+    void Pace();
 
     std::unique_ptr<Window> window_;
     std::unique_ptr<OffscreenContext> offscreen_;
@@ -67,6 +70,7 @@ class Display {
     std::shared_ptr<SdlInputSource> input_;
     std::string error_;
     int width_ = 0, height_ = 0;
+    std::chrono::steady_clock::time_point lastPresent_{};
 };
 
 } // namespace engine
