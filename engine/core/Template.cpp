@@ -69,13 +69,13 @@ class Parser {
 
     FieldContext& ctx() { return ctx_; }
 
-  private:
     std::string NestedRootName(const Json& j) {
         if (!j["template"].is_string()) return "";
         const Template& t = Resources::Load(j["template"].get<std::string>());
         return t ? t.root()->name : "";
     }
 
+  private:
     void Nested(const Json& j, const std::string& path, TemplateNode& out) {
         FieldContext::Scope s(ctx_, "template");
         if (!j["template"].is_string()) ctx_.Fail("expected a template path");
@@ -321,9 +321,10 @@ Template Template::Parse(const Json& j, const std::string& file) {
         for (size_t i = 0; i < objects.size(); ++i) {
             FieldContext::Scope si(p.ctx(), std::to_string(i));
             TemplateNode child;
-            std::string name =
-                objects[i].is_object() ? objects[i].value("name", std::string("GameObject")) : "";
-            p.Node(objects[i], name, child);
+            std::string name = objects[i].is_object() ? objects[i].value("name", std::string()) : "";
+            if (name.empty() && objects[i].is_object() && objects[i].contains("template"))
+                name = p.NestedRootName(objects[i]);
+            p.Node(objects[i], name.empty() ? "GameObject" : name, child);
             root->children.push_back(std::move(child));
         }
     } else {
