@@ -1,6 +1,7 @@
 #include "App.h"
 
 #include "RecordingInputSource.h"
+#include "RouteInputSource.h"
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
@@ -22,6 +23,8 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <unistd.h>
 
 namespace {
@@ -77,6 +80,7 @@ bool App::Boot() {
 int App::Run() {
     if (!Boot()) return 1;
     if (!options_.screenshot.empty()) return RunScreenshot();
+    if (!options_.route.empty()) return PlayRoute();
     if (options_.headless) return options_.level || !options_.replay.empty() ? RunLevel() : RunScene();
     return RunWindow();
 }
@@ -231,6 +235,40 @@ int App::PlayReplay(const ReplayScript& replay) {
     bool done = LevelCompleted();
     std::printf("replay level %d: %s after %ld frames (%.2f s)\n", replay.level,
                 done ? "completed" : "NOT completed", frame, frame * dt);
+    return done ? 0 : 3;
+}
+
+// A route is played headless at 60 frames a second; with --record its input becomes a replay.
+int App::PlayRoute() {
+    std::ifstream in(options_.route);
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string error;
+    auto route = in ? RouteInputSource::Parse(text.str(), error) : std::nullopt;
+    if (!route) {
+        std::fprintf(stderr, "norix: route %s: %s\n", options_.route.c_str(),
+                     in ? error.c_str() : "cannot be read");
+        return 2;
+    }
+    ReplayScript recording;
+    recording.level = route->level;
+    recording.difficulty = options_.difficulty.empty() ? "Normal" : options_.difficulty;
+    recording.seed = options_.seed.value_or(1);
+    engine::Random::Seed(recording.seed);
+    if (!PrepareLevel(route->level, recording.difficulty)) return 1;
+    auto source = std::make_shared<RouteInputSource>(std::move(*route));
+    runtime_->GetSystem<engine::InputSystem>().SetSource(
+        std::make_shared<RecordingInputSource>(source, recording));
+    const float dt = 1.0f / static_cast<float>(recording.fps);
+    long idle = 0;
+    for (long frame = 0; frame < 60L * 600 && !LevelCompleted() && !missingLevel_ && idle < 300; ++frame) {
+        StepFrame(dt);
+        if (source->finished()) ++idle;
+    }
+    bool done = LevelCompleted();
+    std::printf("route level %d: %s after %ld frames\n", recording.level,
+                done ? "completed" : "NOT completed", recording.lastFrame);
+    if (!options_.record.empty()) recording.Save(options_.record);
     return done ? 0 : 3;
 }
 

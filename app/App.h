@@ -26,6 +26,7 @@ class App {
     bool PrepareLevel(int level, const std::string& difficulty);
     bool LevelCompleted() const;
     int PlayReplay(const ReplayScript& replay);
+    int PlayRoute();
     void PrintSummary() const;
     void StepFrame(float dt);
     void Trace() const;

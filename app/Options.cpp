@@ -13,6 +13,7 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
         ->check(CLI::NonNegativeNumber);
     cli.add_option("--replay", o.replay, "Play back a recorded run; exit 0 when it completes its level");
     cli.add_option("--record", o.record, "Record the played run into this file (with --level)");
+    cli.add_option("--route", o.route, "Play a route headless (with --record, to make a replay)");
     cli.add_option("--screenshot", o.screenshot, "Render offscreen and save a PNG");
     cli.add_option("--width", o.width, "Window or screenshot width")->check(CLI::Range(1, 8192));
     cli.add_option("--height", o.height, "Window or screenshot height")->check(CLI::Range(1, 8192));
@@ -29,8 +30,8 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
         cli.exit(e);
         return 2;
     }
-    if (!o.record.empty() && !o.level) {
-        std::fprintf(stderr, "norix: --record needs --level\n");
+    if (!o.record.empty() && !o.level && o.route.empty()) {
+        std::fprintf(stderr, "norix: --record needs --level or --route\n");
         return 2;
     }
     return std::nullopt;

@@ -11,6 +11,7 @@ struct Options {
     int frames = 0; // 0: run until quit (windowed) or 600 frames (headless)
     std::string replay;
     std::string record;
+    std::string route;
     std::string screenshot;
     int width = 1280;
     int height = 720;
