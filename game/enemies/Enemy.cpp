@@ -1,0 +1,7 @@
+#include "game/enemies/Enemy.h"
+
+namespace Game {
+
+Enemy::~Enemy() = default;
+
+} // namespace Game

@@ -1,0 +1,10 @@
+// Registers the enemies.
+#pragma once
+
+namespace engine {
+class ComponentRegistry;
+}
+
+namespace Game {
+void RegisterEnemyTypes(engine::ComponentRegistry& registry);
+} // namespace Game

@@ -1,0 +1,118 @@
+#include "game/player/Movement.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/player/BodyControl.h"
+
+#include <cmath>
+
+namespace Game {
+
+using Constants::Directions;
+using Constants::GameConstants;
+
+void Movement::Describe(engine::TypeBuilder<Movement>& b) {
+    b.Field("eye", &Movement::eye)
+        .Field("moveEffect", &Movement::moveEffect)
+        .Field("slowMoEffect", &Movement::slowMoEffect)
+        .Field("moveSpeed", &Movement::moveSpeed)
+        .Field("jumpForce", &Movement::jumpForce)
+        .Field("slowMoForce", &Movement::slowMoForce)
+        .Op("MoveRight", &Movement::MoveRight)
+        .Op("MoveLeft", &Movement::MoveLeft)
+        .Op("MoveStop", &Movement::MoveStop)
+        .Op("TurnRight", &Movement::TurnRight)
+        .Op("TurnLeft", &Movement::TurnLeft)
+        .Op("Jump", &Movement::Jump)
+        .Op("OnGround", &Movement::OnGround)
+        .Op("SetOnWater", &Movement::SetOnWater)
+        .Op("SetSlowMoSpeed", &Movement::SetSlowMoSpeed);
+}
+
+void Movement::Awake() {
+    bodyControl = GetComponentInChildren<BodyControl>();
+    rb = GetComponent<engine::Rigidbody>();
+}
+
+void Movement::FixedUpdate() {
+    if (isSlowMoEnable) rb->AddForce({0, -slowMoForce, 0});
+    engine::Vector3 v = rb->velocity();
+    rb->SetVelocity({isMove ? moveSpeed : 0, v.y, v.z});
+}
+
+void Movement::MoveRight() {
+    moveSpeed = std::abs(moveSpeed);
+    TurnRight();
+    isMove = true;
+    if (!isGrounded) bodyControl->TurnBody(Direction);
+}
+
+void Movement::MoveLeft() {
+    moveSpeed = -std::abs(moveSpeed);
+    TurnLeft();
+    isMove = true;
+    if (!isGrounded) bodyControl->TurnBody(Direction);
+}
+
+void Movement::MoveStop() {
+    if (!isMove) return;
+    rb->SetVelocity({0, rb->velocity().y, 0});
+    isMove = false;
+}
+
+void Movement::TurnRight() {
+    Turn(Directions::RIGHT);
+}
+
+void Movement::TurnLeft() {
+    Turn(Directions::LEFT);
+}
+
+void Movement::Turn(Directions direction) {
+    if (Direction == direction) return;
+    Direction = direction;
+    if (eye) engine::ComponentRegistry::Global().Send(*eye, "Turn", static_cast<int>(direction));
+}
+
+void Movement::Jump() {
+    if (!isGrounded && !IsMultiJump) return;
+    if (isMove) bodyControl->TurnBody(Direction);
+    engine::Vector3 v = rb->velocity();
+    v.y = jumpForce * PowerJump;
+    rb->SetVelocity(v);
+}
+
+void Movement::OnGround(bool grounded) {
+    isGrounded = grounded;
+    if (moveEffect) moveEffect->transform().SetLocalPosition({0, grounded ? -0.5f : 0.0f, 0});
+    bodyControl->JumpOver();
+}
+
+void Movement::SetOnWater(bool onWater) {
+    isOnWater = onWater;
+    if (onWater)
+        moveSpeed = GameConstants::NORIX_SPEED_ON_WATER;
+    else
+        moveSpeed = isSpeedUp ? GameConstants::NORIX_SPEED_FAST : GameConstants::NORIX_SPEED;
+}
+
+void Movement::SetSlowMoSpeed(bool isEnable) {
+    StartRoutine(SlowMoEnable(isEnable));
+}
+
+engine::Routine Movement::SlowMoEnable(bool isEnable) {
+    while (!isGrounded)
+        co_await engine::NextFrame();
+    engine::Time::timeScale = isEnable ? 0.5f : 1.0f;
+    engine::Time::fixedDeltaTime = isEnable ? 0.01f : 0.02f;
+    // Twice as fast in a world slowed by half keeps the player's real-time speed.
+    float factor = isEnable ? 2.0f : 0.5f;
+    moveSpeed *= factor;
+    jumpForce *= factor;
+    if (moveEffect) moveEffect->SetActive(!isEnable);
+    if (slowMoEffect) slowMoEffect->SetActive(isEnable);
+    isSlowMoEnable = isEnable;
+}
+
+} // namespace Game

@@ -1,0 +1,10 @@
+// Registers the player's components.
+#pragma once
+
+namespace engine {
+class ComponentRegistry;
+}
+
+namespace Game {
+void RegisterPlayerTypes(engine::ComponentRegistry& registry);
+} // namespace Game

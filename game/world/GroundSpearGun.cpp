@@ -1,0 +1,27 @@
+#include "game/world/GroundSpearGun.h"
+
+#include "engine/core/ComponentRegistry.h"
+
+namespace Game {
+
+void GroundSpearGun::Describe(engine::TypeBuilder<GroundSpearGun>& b) {
+    b.Field("prefabSpearGun", &GroundSpearGun::prefabSpearGun)
+        .Field("groundCore", &GroundSpearGun::groundCore)
+        .Field("spearGunCount", &GroundSpearGun::spearGunCount)
+        .Field("parentSpearGun", &GroundSpearGun::parentSpearGun)
+        .Field("spearGuns", &GroundSpearGun::spearGuns)
+        .Field("groundHeight", &GroundSpearGun::groundHeight)
+        .Field("heights", &GroundSpearGun::heights)
+        .Field("delays", &GroundSpearGun::delays)
+        .Field("durations", &GroundSpearGun::durations)
+        .Field("bulletSpeeds", &GroundSpearGun::bulletSpeeds)
+        .Field("spearGunDurationMin", &GroundSpearGun::spearGunDurationMin)
+        .Field("spearGunDurationMax", &GroundSpearGun::spearGunDurationMax)
+        .Field("spearGunBulletSpeedMin", &GroundSpearGun::spearGunBulletSpeedMin)
+        .Field("spearGunBulletSpeedMax", &GroundSpearGun::spearGunBulletSpeedMax)
+        .Field("createHeightMin", &GroundSpearGun::createHeightMin)
+        .Field("createHeightMax", &GroundSpearGun::createHeightMax)
+        .Field("spearGunDelayMax", &GroundSpearGun::spearGunDelayMax);
+}
+
+} // namespace Game

@@ -1,0 +1,7 @@
+#include "game/world/Platform.h"
+
+namespace Game {
+
+Platform::~Platform() = default;
+
+} // namespace Game
