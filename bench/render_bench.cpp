@@ -1,5 +1,7 @@
 // Frame cost at 1280×720 offscreen (Mesa llvmpipe where there is no GPU): 2,000 cubes, 200 sprites,
-// 10 particle systems and 20 lines. Goal: under 16.7 ms per frame on 2 cores.
+// 10 particle systems and 20 lines, all in view. Goal: under 16.7 ms per frame on 2 cores.
+// Two cube layouts: /0 a level-like grid of blocks facing the camera; /1 a stress case of turned,
+// overlapping cubes piled about three deep over the whole screen.
 #include "engine/core/Camera.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
@@ -17,22 +19,34 @@ namespace {
 
 using namespace engine;
 
-void BuildScene(Runtime& rt) {
-    Random::Seed(1);
-    GameObject* cam = rt.CreateObject("Main Camera");
-    cam->tag = "MainCamera";
-    cam->transform().SetPosition({0, 0, -10});
-    cam->AddComponent<Camera>()->orthographicSize = 12;
-    // A wall of cubes filling the view, turned a little so three faces show.
-    for (int i = 0; i < 2000; ++i) {
+constexpr int kCubes = 2000;
+
+Color RandomColor() {
+    return {Random::Value(), Random::Value(), Random::Value(), 1};
+}
+
+void AddGridCubes(Runtime& rt) {
+    const int columns = 64;
+    for (int i = 0; i < kCubes; ++i) {
+        GameObject* go = rt.CreateObject("Block");
+        go->transform().SetPosition({(i % columns - columns / 2) * 0.85f, (i / columns - 16) * 0.85f, 0});
+        go->transform().SetLocalScale(Vector3(0.8f));
+        go->AddComponent<MeshRenderer>()->material.color = RandomColor();
+    }
+}
+
+void AddPiledCubes(Runtime& rt) {
+    for (int i = 0; i < kCubes; ++i) {
         GameObject* go = rt.CreateObject("Cube");
         go->transform().SetPosition(
             {Random::Range(-21.0f, 21.0f), Random::Range(-12.0f, 12.0f), Random::Range(0.0f, 5.0f)});
         go->transform().SetEulerAngles({Random::Range(0.0f, 40.0f), Random::Range(0.0f, 40.0f), 0});
         go->transform().SetLocalScale(Vector3(Random::Range(0.5f, 1.5f)));
-        go->AddComponent<MeshRenderer>()->material.color = {Random::Value(), Random::Value(), Random::Value(),
-                                                            1};
+        go->AddComponent<MeshRenderer>()->material.color = RandomColor();
     }
+}
+
+void AddSpritesParticlesAndLines(Runtime& rt) {
     for (int i = 0; i < 200; ++i) {
         GameObject* go = rt.CreateObject("Sprite");
         go->transform().SetPosition({Random::Range(-20.0f, 20.0f), Random::Range(-11.0f, 11.0f), -1});
@@ -56,38 +70,44 @@ void BuildScene(Runtime& rt) {
             line->positions.push_back({-20.0f + 4 * k, -10.0f + i + (k % 2) * 0.8f, -3});
         line->SetWidth(0.1f, 0.3f);
     }
+}
+
+void BuildScene(Runtime& rt, bool piled) {
+    Random::Seed(1);
+    GameObject* cam = rt.CreateObject("Main Camera");
+    cam->tag = "MainCamera";
+    cam->transform().SetPosition({0, 0, -10});
+    cam->AddComponent<Camera>()->orthographicSize = piled ? 12 : 15.5f;
+    if (piled)
+        AddPiledCubes(rt);
+    else
+        AddGridCubes(rt);
+    AddSpritesParticlesAndLines(rt);
     rt.Run(120, 1.0f / 60); // particles reach their steady count
 }
 
-void BM_RenderFrame(benchmark::State& state) {
+template <bool Step> void BM_Frame(benchmark::State& state) {
     Display display;
     if (!display.OpenOffscreen(1280, 720)) {
         state.SkipWithError(display.error().c_str());
         return;
     }
     Runtime rt;
-    BuildScene(rt);
+    BuildScene(rt, state.range(0) == 1);
     for (auto _ : state) {
+        if (Step) rt.Step(1.0f / 60);
         display.RenderFrame();
         glFinish(); // count the rasterising, not just the submission
     }
 }
-BENCHMARK(BM_RenderFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_StepAndRenderFrame(benchmark::State& state) {
-    Display display;
-    if (!display.OpenOffscreen(1280, 720)) {
-        state.SkipWithError(display.error().c_str());
-        return;
-    }
-    Runtime rt;
-    BuildScene(rt);
-    for (auto _ : state) {
-        rt.Step(1.0f / 60);
-        display.RenderFrame();
-        glFinish();
-    }
+void BM_RenderFrame(benchmark::State& state) {
+    BM_Frame<false>(state);
 }
-BENCHMARK(BM_StepAndRenderFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+void BM_StepAndRenderFrame(benchmark::State& state) {
+    BM_Frame<true>(state);
+}
+BENCHMARK(BM_RenderFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_StepAndRenderFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

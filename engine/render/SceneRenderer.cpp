@@ -173,8 +173,9 @@ void SceneRenderer::AddInstance(GpuMesh& mesh, GLuint texture, const InstanceDat
 
 void SceneRenderer::AddMesh(MeshRenderer& r) {
     std::shared_ptr<const Mesh> mesh = r.ResolvedMesh();
-    if (!mesh || !mesh->IsValid() || mesh->triangles().empty()) return;
+    if (!mesh) return;
     GpuMesh& gpu = meshes_.Get(mesh);
+    if (gpu.indexCount == 0) return; // empty or invalid
     Matrix4 model = r.transform().localToWorldMatrix();
     Vector3 centre(model[3]);
     if (!InView(centre, gpu.radius * MaxScale(model))) return;
