@@ -2,6 +2,8 @@
 
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/core/LevelCreator.h"
+#include "game/player/NorixGrassEnableSwitcher.h"
 
 using namespace playertest;
 
@@ -66,4 +68,16 @@ TEST_F(CornerHideTest, GrassLevelsShowTheTuftAndSafeAreasNeverCount) {
     Frames(30);
     EXPECT_EQ(Corner().contactCount, 1);
     EXPECT_FALSE(Corner().IsHiding);
+}
+
+TEST_F(CornerHideTest, AGrassSwitcherSetsHidingInGrassForThisPlayerAndLaterOnes) {
+    auto* creator = rt->CreateObject("Level Creator")->AddComponent<Game::LevelCreator>();
+    auto* switcher = Volume<Game::NorixGrassEnableSwitcher>("Grass On", {-6, 1, 0}, {1, 2, 2});
+    switcher->isGrassEnable = true;
+    norix = SpawnNorix({-3, 0.5f, 0});
+    EXPECT_FALSE(Corner().IsGrassEnable);
+    norix->inputControl->MoveLeft();
+    FramesUntil([&] { return Corner().IsGrassEnable; }, 60);
+    EXPECT_TRUE(Corner().IsGrassEnable);
+    EXPECT_TRUE(creator->IsGrassEnable);
 }

@@ -1,5 +1,7 @@
 #include "tests/game/player/NorixFixture.h"
 
+#include "game/camera/CameraTracker.h"
+#include "game/core/GameControl.h"
 #include "game/persistence/DefaultDataControl.h"
 #include "game/traps/DeathTouch.h"
 
@@ -85,4 +87,48 @@ TEST_F(NorixFixture, SwipeSteeringFollowsTheControlSetting) {
         engine::Destroy(&norix->gameObject());
         Frames(1);
     }
+}
+
+namespace {
+// A scene whose players are recreations after a continue; the level flow itself stays idle.
+Game::GameControl* RecreatingScene(engine::Runtime& rt, Constants::Directions direction) {
+    auto* control = rt.CreateObject("Game Control")->AddComponent<Game::GameControl>();
+    control->SetEnabled(false);
+    control->SetIsNorixRecreate(true);
+    control->createDirection = direction;
+    return control;
+}
+} // namespace
+
+TEST_F(NorixFixture, ARecreatedPlayerGrowsInFacingTheScenesWayAndTakesTheCamera) {
+    RecreatingScene(*rt, Constants::Directions::LEFT);
+    Block(-5, 5, 0);
+    Game::Norix* norix = SpawnNorix({0, 2, 0}, false);
+    auto* body = norix->GetComponent<engine::Rigidbody>();
+    Frames(1);
+    EXPECT_EQ(norix->transform().localScale(), engine::Vector3(0, 0, 0));
+    EXPECT_TRUE(body->isKinematic());
+    EXPECT_EQ(norix->movement->Direction, Constants::Directions::LEFT);
+    EXPECT_EQ(CountNamed("Norix Create Effect"), 1);
+    EXPECT_EQ(CameraControl::CameraTracker::Instance()->target.get(), &norix->transform());
+    // 0.2 s at zero size, then about 0.35 s of growing; floating until full size.
+    Frames(12);
+    EXPECT_EQ(norix->transform().position().y, 2);
+    FramesUntil([&] { return !body->isKinematic(); }, 60);
+    EXPECT_EQ(norix->transform().localScale(), engine::Vector3(1, 1, 1));
+    EXPECT_NEAR(engine::Time::time, 0.55, 0.05);
+    EXPECT_EQ(body->collisionDetectionMode(), engine::CollisionDetectionMode::Continuous);
+}
+
+TEST_F(NorixFixture, DyingWhileAppearingEndsTheAppearanceWithTheObject) {
+    RecreatingScene(*rt, Constants::Directions::RIGHT);
+    NorixPanelsRecorder* panels = AddPanels();
+    Block(-5, 5, 0);
+    Game::Norix* norix = SpawnNorix({0, 0.5f, 0}, false);
+    engine::Ref<engine::GameObject> player = &norix->gameObject();
+    Frames(15);
+    norix->Death();
+    Frames(15);
+    EXPECT_FALSE(player);
+    EXPECT_EQ(panels->deathPanels, 1);
 }

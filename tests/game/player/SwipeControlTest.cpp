@@ -1,8 +1,10 @@
 #include "tests/game/player/NorixFixture.h"
 
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/player/MobileDragTreshold.h"
 
 using namespace playertest;
 using engine::InputEvent;
@@ -132,4 +134,24 @@ TEST_F(SwipeTest, ATouchOverTheInterfaceIsLeftToIt) {
     Frame({InputEvent::FingerUp(0, {1250, 700})});
     Frame({InputEvent::FingerDown(1, {1000, 300})});
     EXPECT_TRUE(Jumped());
+}
+
+namespace {
+struct DensityCase {
+    float dpi;
+    int threshold;
+};
+} // namespace
+
+TEST_F(NorixFixture, TheDragThresholdGrowsWithPixelDensityOnly) {
+    const DensityCase cases[] = {{480, 30}, {160, 10}, {120, 10}};
+    for (const DensityCase& c : cases) {
+        engine::Screen::dpi = c.dpi;
+        engine::EventSystem::Get().pixelDragThreshold = 10;
+        engine::GameObject* go = rt->CreateObject("Drag Threshold");
+        go->AddComponent<Game::MobileDragTreshold>();
+        Frames(1);
+        EXPECT_EQ(engine::EventSystem::Get().pixelDragThreshold, c.threshold) << c.dpi << " dpi";
+        engine::Destroy(go);
+    }
 }
