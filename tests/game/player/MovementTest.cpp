@@ -1,5 +1,7 @@
 #include "tests/game/player/NorixFixture.h"
 
+#include "engine/render/MeshRenderer.h"
+
 using namespace playertest;
 
 namespace {
@@ -110,4 +112,44 @@ TEST_F(MovementTest, DisabledControlPassesOnlyTheStop) {
     norix->inputControl->EnableControl();
     norix->inputControl->MoveRight();
     EXPECT_TRUE(Move().isMove);
+}
+
+TEST_F(MovementTest, SlowMotionWaitsForTheGroundAndKeepsTheRealTimeSpeeds) {
+    norix->inputControl->Jump();
+    FramesUntil([&] { return !Move().isGrounded; });
+    Move().SetSlowMoSpeed(true);
+    Frames(3);
+    EXPECT_EQ(engine::Time::timeScale, 1);
+    FramesUntil([&] { return Move().isSlowMoEnable; });
+    EXPECT_TRUE(Move().isGrounded);
+    EXPECT_EQ(engine::Time::timeScale, 0.5f);
+    EXPECT_EQ(engine::Time::fixedDeltaTime, 0.01f);
+    EXPECT_EQ(Move().jumpForce, 32);
+    EXPECT_EQ(std::abs(Move().moveSpeed), 14);
+    EXPECT_FALSE(Move().moveEffect->activeSelf());
+    EXPECT_TRUE(Move().slowMoEffect->activeSelf());
+    Move().SetSlowMoSpeed(false);
+    Frames(1);
+    EXPECT_EQ(engine::Time::timeScale, 1);
+    EXPECT_EQ(Move().jumpForce, 16);
+    EXPECT_TRUE(Move().moveEffect->activeSelf());
+}
+
+TEST_F(MovementTest, WaterSpeedTakesItsSignFromTheNextRunCommand) {
+    norix->inputControl->MoveLeft();
+    Move().SetOnWater(true);
+    EXPECT_EQ(Move().moveSpeed, 5);
+    norix->inputControl->MoveLeft();
+    EXPECT_EQ(Move().moveSpeed, -5);
+    Move().SetOnWater(false);
+    EXPECT_EQ(Move().moveSpeed, 7);
+}
+
+TEST_F(MovementTest, AnInvisiblePlayerIsMidGrey) {
+    auto color = [&] { return Body().GetComponent<engine::MeshRenderer>()->material.color; };
+    norix->SetInvisible(true);
+    EXPECT_EQ(color(), (engine::Color{0.5f, 0.5f, 0.5f, 1}));
+    EXPECT_TRUE(norix->cornerHideControl->IsInvisible);
+    norix->SetInvisible(false);
+    EXPECT_EQ(color(), (engine::Color{0, 0, 0, 1}));
 }
