@@ -2,6 +2,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
+#include "engine/ui/Text.h"
 #include "game/core/LevelSaveControl.h"
 #include "game/core/SavePoint.h"
 #include "game/ui/PanelGolds.h"
@@ -107,6 +108,8 @@ TEST_F(CollectiblesTest, GoldPickedUpBeforeTheCheckpointStaysCollected) {
     body->transform().SetPosition({8, 1, 0});
     Frames(3);
     EXPECT_EQ(LevelGolds(), 25);
+    engine::Destroy(body); // the player died
+    Frames(1);
     Restore();
     EXPECT_EQ(LevelGolds(), 10);
     EXPECT_TRUE(gold->IsRemoved());

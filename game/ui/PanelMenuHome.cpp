@@ -1,0 +1,130 @@
+#include "game/ui/PanelMenuHome.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/persistence/DefaultDataControl.h"
+#include "game/persistence/PlayerDataControl.h"
+#include "game/ui/IAdsService.h"
+#include "game/ui/PanelStones.h"
+
+#include <string>
+
+namespace UIs {
+
+namespace {
+// A component of the scene by its registered type name, or null.
+engine::Component* FindByType(const std::string& typeName) {
+    for (auto& object : engine::Runtime::Current().objects())
+        for (auto& c : object->components())
+            if (c->typeName() == typeName) return c.get();
+    return nullptr;
+}
+} // namespace
+
+void PanelMenuHome::Describe(engine::TypeBuilder<PanelMenuHome>& b) {
+    b.Field("fadeScreen", &PanelMenuHome::fadeScreen)
+        .Field("TMPTotalGolds", &PanelMenuHome::TMPTotalGolds)
+        .Field("isDisableAds", &PanelMenuHome::isDisableAds)
+        .Op("ShowPanelMenuHome", &PanelMenuHome::ShowPanelMenuHome)
+        .Op("SetTotalGoldsText", &PanelMenuHome::SetTotalGoldsText)
+        .Op("ShowPanelStones", &PanelMenuHome::ShowPanelStones)
+        .Op("ShowPanelSettings", &PanelMenuHome::ShowPanelSettings)
+        .Op("ShowPanelOtherGames", &PanelMenuHome::ShowPanelOtherGames)
+        .Op("ShowPanelShop", &PanelMenuHome::ShowPanelShop)
+        .Op("PlayGame", &PanelMenuHome::PlayGame);
+}
+
+void PanelMenuHome::Awake() {
+    if (!RegisterInstance(*this)) return;
+    anim = GetComponent<engine::Animator>();
+}
+
+void PanelMenuHome::Start() {
+    Tarn::DefaultDataControl::Instance()->IsLevelFirstStart = true;
+    if (!isDisableAds) IAdsService::With("the menu banner", [](IAdsService& ads) { ads.ShowBanner(); });
+    if (!IsRateUsScreenShowing()) ShowPanelMenuHome(true);
+}
+
+bool PanelMenuHome::IsRateUsScreenShowing() {
+    auto* settings = Tarn::DefaultDataControl::Instance();
+    if (settings->IsRateUsComplete) return false;
+    int index = settings->RateScreenShowIndex;
+    const Tarn::IntArray& counts = settings->RateScreenShow;
+    if (!counts || index < 0 || static_cast<size_t>(index) >= counts->size()) return false;
+    if (Tarn::PlayerDataControl::Instance()->TotalPlay < (*counts)[index]) return false;
+    // Without a prompt in the scene the offer waits for a menu that has one.
+    engine::Component* prompt = FindByType("PanelRateUs");
+    if (!prompt) return false;
+    settings->SetRateScreenShowIndex(index + 1);
+    engine::ComponentRegistry::Global().Call(*prompt, "ShowPanelRateUs", true);
+    return true;
+}
+
+void PanelMenuHome::ShowPanelMenuHome(bool isShow) {
+    if (anim) anim->SetBool("IsShow", isShow);
+    if (isShow) SetTotalGoldsText();
+}
+
+void PanelMenuHome::SetTotalGoldsText() {
+    if (TMPTotalGolds) TMPTotalGolds->text = std::to_string(Tarn::PlayerDataControl::Instance()->TotalGolds);
+}
+
+void PanelMenuHome::ShowPanelStones() {
+    PanelStones* stones = PanelStones::Instance();
+    if (!stones) return;
+    ShowPanelMenuHome(false);
+    stones->ShowPanelStones(true);
+}
+
+void PanelMenuHome::ShowPanelSettings() {
+    OpenScreen("PanelSettings", "ShowPanelSettings");
+}
+
+void PanelMenuHome::ShowPanelOtherGames() {
+    OpenScreen("PanelOtherGames", "ShowPanelOtherGames");
+}
+
+void PanelMenuHome::ShowPanelShop() {
+    OpenScreen("PanelShop", "ShowPanelShop");
+}
+
+bool PanelMenuHome::OpenScreen(const std::string& typeName, const std::string& operation) {
+    engine::Component* screen = FindByType(typeName);
+    if (!screen) {
+        engine::Log::Warning("The menu has no {}", typeName);
+        return false;
+    }
+    ShowPanelMenuHome(false);
+    engine::ComponentRegistry::Global().Call(*screen, operation, true);
+    return true;
+}
+
+void PanelMenuHome::PlayGame() {
+    // A second tap while the screen fades would start the level twice.
+    if (isLoading) return;
+    isLoading = true;
+    StartRoutine(LoadGame());
+}
+
+engine::Routine PanelMenuHome::LoadGame() {
+    auto* image = fadeScreen ? fadeScreen->GetComponent<engine::Image>() : nullptr;
+    if (fadeScreen) fadeScreen->SetActive(true);
+    float elapsed = 0;
+    while (elapsed < FADE_TIME) {
+        elapsed += engine::Time::deltaTime;
+        if (image) image->color = {0, 0, 0, engine::math::Clamp01(elapsed / FADE_TIME)};
+        co_await engine::NextFrame();
+    }
+    auto* progress = Tarn::PlayerDataControl::Instance();
+    // With every level completed nothing loads: the menu must not stay behind a black screen.
+    if (progress->IsGameCompleted()) {
+        if (fadeScreen) fadeScreen->SetActive(false);
+        isLoading = false;
+        co_return;
+    }
+    progress->LoadCurrentLevel();
+}
+
+} // namespace UIs

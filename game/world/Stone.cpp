@@ -1,0 +1,41 @@
+#include "game/world/Stone.h"
+
+#include "engine/core/Runtime.h"
+#include "engine/core/Template.h"
+#include "engine/physics/Collider.h"
+#include "game/camera/CameraShake.h"
+#include "game/ui/PanelUp.h"
+
+namespace Game {
+
+void Stone::Describe(engine::TypeBuilder<Stone>& b) {
+    DescribeSaveable(b);
+    b.Field("prefabStoneDestroyEffect", &Stone::prefabStoneDestroyEffect)
+        .Field("stoneType", &Stone::stoneType);
+}
+
+void Stone::OnTriggerEnter(engine::Collider&) {
+    if (isTriggered) return;
+    isTriggered = true;
+    CreateDestroyEffect();
+    if (UIs::PanelUp* panel = UIs::PanelUp::Instance())
+        panelUpCollectIndex = panel->CollectStone(transform().position(), stoneType);
+    RemoveObject();
+}
+
+void Stone::CreateDestroyEffect() {
+    CameraControl::CameraShake::Instance()->CreateShake(SHAKE_POWER, SHAKE_DURATION, true);
+    if (!prefabStoneDestroyEffect) return;
+    engine::GameObject* effect =
+        engine::Instantiate(prefabStoneDestroyEffect.Get(), transform().position(), engine::math::kIdentity);
+    if (effect) engine::Destroy(effect, EFFECT_LIFETIME);
+}
+
+void Stone::LoadObjectSelf() {
+    if (!isTriggered) return;
+    isTriggered = false;
+    if (UIs::PanelUp* panel = UIs::PanelUp::Instance()) panel->RemoveFromCollectedStones(panelUpCollectIndex);
+    panelUpCollectIndex = -1;
+}
+
+} // namespace Game

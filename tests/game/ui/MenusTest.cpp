@@ -1,0 +1,178 @@
+#include "engine/anim/Animator.h"
+#include "engine/core/Camera.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "game/camera/CameraTracker.h"
+#include "game/camera/CameraZoom.h"
+#include "game/core/Scenes.h"
+#include "game/ui/PanelMenuHome.h"
+#include "game/ui/PanelMessage.h"
+#include "game/ui/PanelPause.h"
+#include "game/ui/PanelUp.h"
+#include "tests/game/ui/HudFixture.h"
+
+namespace uitest {
+namespace {
+
+using Constants::Scenes;
+
+class PanelMenuHomeTest : public HudFixture {
+  protected:
+    void Open() {
+        hud = Load("ui/Menu");
+        Frames(20);
+        menu = UIs::PanelMenuHome::Instance();
+    }
+    UIs::PanelMenuHome* menu = nullptr;
+};
+
+TEST_F(PanelMenuHomeTest, TheMenuShowsTheGoldAndMarksTheNextLevelStartAsFresh) {
+    Progress().TotalGolds = 275;
+    Settings().IsLevelFirstStart = false;
+    Open();
+    EXPECT_TRUE(Settings().IsLevelFirstStart);
+    EXPECT_TRUE(Find("Home/Content")->activeSelf());
+    EXPECT_EQ(Get<engine::Text>("Home/Content/Gold/Value")->text, "275");
+    // The stones entry swaps the menu for the map.
+    Tap(*Find("Home/Content/Stones"));
+    Frames(20);
+    EXPECT_FALSE(Find("Home/Content")->activeSelf());
+    EXPECT_TRUE(Find("Stones/Background")->activeSelf());
+}
+
+TEST_F(PanelMenuHomeTest, PlayFadesToBlackThenLoadsTheLevelOnceForADoubleTap) {
+    Settings().IsHelpScreen_0_Showed = true; // level 1 goes straight to the game
+    Open();
+    engine::GameObject* play = Find("Home/Content/Play");
+    Tap(*play);
+    Tap(*play);
+    auto* fade = Get<engine::Image>("Fade");
+    EXPECT_TRUE(fade->gameObject().activeSelf());
+    EXPECT_GT(fade->color.a, 0);
+    EXPECT_LT(fade->color.a, 1);
+    EXPECT_EQ(rt->activeSceneIndex(), -1);
+    Frames(10);
+    EXPECT_EQ(rt->activeSceneIndex(), static_cast<int>(Scenes::GAME));
+    EXPECT_EQ(Progress().SelectedLevel, 0);
+}
+
+TEST_F(PanelMenuHomeTest, WithEveryLevelDonePlayLeavesTheMenuUsable) {
+    Open();
+    Progress().SelectedLevel = Progress().CurrentLevel = 60;
+    menu->PlayGame();
+    Frames(20);
+    EXPECT_EQ(rt->activeSceneIndex(), -1);
+    EXPECT_FALSE(Find("Fade")->activeSelf());
+    Progress().SelectedLevel = 3;
+    menu->PlayGame(); // a level chosen on the map still starts
+    Frames(20);
+    EXPECT_EQ(rt->activeSceneIndex(), static_cast<int>(Scenes::GAME));
+}
+
+class PanelPauseTest : public HudFixture {
+  protected:
+    void SetUp() override {
+        HudFixture::SetUp();
+        engine::GameObject* rig = rt->CreateObject("Camera Rig");
+        tracker = rig->AddComponent<CameraControl::CameraTracker>();
+        zoom = rig->AddComponent<CameraControl::CameraZoom>();
+        engine::GameObject* camera = rt->CreateObject("Main Camera", &rig->transform());
+        camera->tag = "MainCamera";
+        cam = camera->AddComponent<engine::Camera>();
+        zoom->cam = cam;
+        Settings().CameraZoom = 7;
+        Settings().CameraHeightOffset = 0.5f;
+        ShowHUD();
+        pause = UIs::PanelPause::Instance();
+    }
+    engine::Slider* ZoomSlider() const { return pause->sliderCameraZoom.get(); }
+    engine::Slider* HeightSlider() const { return pause->sliderCameraHeightOffset.get(); }
+
+    CameraControl::CameraTracker* tracker = nullptr;
+    CameraControl::CameraZoom* zoom = nullptr;
+    engine::Camera* cam = nullptr;
+    UIs::PanelPause* pause = nullptr;
+};
+
+TEST_F(PanelPauseTest, TheSlidersStartAtTheUsersCameraAndApplyAndSaveEveryChange) {
+    EXPECT_NEAR(ZoomSlider()->value(), 2.0f / 3, 1e-5f);
+    EXPECT_NEAR(HeightSlider()->value(), 2.0f / 3, 1e-5f);
+    struct Case {
+        float slider, zoom, height;
+    };
+    const Case cases[] = {{0, 5, -1.5f}, {1, 8, 1.5f}, {0.5f, 6.5f, 0}};
+    for (const Case& c : cases) {
+        ZoomSlider()->SetValue(c.slider);
+        HeightSlider()->SetValue(c.slider);
+        EXPECT_FLOAT_EQ(Settings().CameraZoom, c.zoom);
+        EXPECT_FLOAT_EQ(cam->orthographicSize, c.zoom);
+        EXPECT_FLOAT_EQ(Settings().CameraHeightOffset, c.height);
+    }
+    // Saved: the settings file holds the last values.
+    Settings().LoadDefaultData();
+    EXPECT_FLOAT_EQ(Settings().CameraZoom, 6.5f);
+    EXPECT_FLOAT_EQ(Settings().CameraHeightOffset, 0);
+}
+
+struct LeaveCase {
+    const char* button;
+    Scenes scene;
+    bool firstStart;
+};
+
+TEST_F(PanelPauseTest, RestartAndHomeUnfreezeTheGameAndLeaveTheScene) {
+    const LeaveCase cases[] = {{"Restart", Scenes::GAME, true}, {"Home", Scenes::MENU, false}};
+    for (const LeaveCase& c : cases) {
+        if (!hud) ShowHUD();
+        Settings().IsLevelFirstStart = false;
+        UIs::PanelUp::Instance()->PauseGame();
+        Frames(40);
+        ASSERT_EQ(engine::Time::timeScale, 0);
+        engine::Time::fixedDeltaTime = 0.01f;                      // slow motion was on
+        Tap(*Find(std::string("Pause/Content/Card/") + c.button)); // the scene changes at the frame's end
+        EXPECT_EQ(engine::Time::timeScale, 1);
+        EXPECT_FLOAT_EQ(engine::Time::fixedDeltaTime, 0.02f);
+        EXPECT_EQ(rt->activeSceneIndex(), static_cast<int>(c.scene)) << c.button;
+        EXPECT_EQ(Settings().IsLevelFirstStart, c.firstStart) << c.button;
+        hud = nullptr;
+    }
+}
+
+class PanelMessageTest : public HudFixture {
+  protected:
+    void SetUp() override {
+        HudFixture::SetUp();
+        ShowHUD();
+        label = Get<engine::Text>("Message/Label");
+    }
+    bool Showing() const { return label->gameObject().activeSelf(); }
+    engine::Text* label = nullptr;
+};
+
+TEST_F(PanelMessageTest, AMessageShowsUntilItsTimeAndANewOneIsNotCutShortByTheOld) {
+    auto* panels = hud->GetComponent<UIs::PanelHUD>();
+    panels->SetMessage("INVISIBLE", -1);
+    Frames(600);
+    EXPECT_TRUE(Showing());
+    EXPECT_EQ(label->text, "INVISIBLE");
+
+    auto* message = UIs::PanelMessage::Instance();
+    message->SetMessage("FIRST", 1);
+    Frames(30);
+    message->SetMessage("SECOND", 1);
+    Frames(48); // past the first one's hide time
+    EXPECT_TRUE(Showing());
+    EXPECT_FALSE(label->gameObject().GetComponent<engine::Animator>()->GetBool("IsHide"));
+    Frames(20); // the second hides at 1 s and stops 0.2 s later
+    EXPECT_TRUE(label->gameObject().GetComponent<engine::Animator>()->GetBool("IsHide"));
+    Frames(12);
+    EXPECT_FALSE(Showing());
+
+    message->SetMessage("AGAIN", -1);
+    panels->StopMessage(); // the player's death
+    EXPECT_FALSE(Showing());
+}
+
+} // namespace
+} // namespace uitest

@@ -1,0 +1,159 @@
+#!/usr/bin/env python3
+"""Draws the white interface sprites of the HUD and the menus into content/ui/sprites/.
+
+The pictures are white with grey shading so that an Image's colour tints them (one gem serves all
+three worlds). Shapes are signed-distance functions, supersampled 4 x 4 for smooth edges.
+Run from anywhere: python3 tools/uisprites/make_ui_sprites.py
+"""
+import math
+import os
+import struct
+import zlib
+
+OUT = os.path.join(os.path.dirname(__file__), "..", "..", "content", "ui", "sprites")
+SAMPLES = 4
+
+
+def write_png(path, size, pixels):
+    """pixels: rows of (r, g, b, a) floats in 0..1, top row first."""
+    raw = bytearray()
+    for row in pixels:
+        raw.append(0)
+        for r, g, b, a in row:
+            raw += bytes(max(0, min(255, round(c * 255))) for c in (r, g, b, a))
+
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
+
+    png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0))
+    png += chunk(b"IDAT", zlib.compress(bytes(raw), 9)) + chunk(b"IEND", b"")
+    with open(path, "wb") as f:
+        f.write(png)
+
+
+def render(name, size, shade):
+    """shade(x, y) -> (grey, alpha) for a point in [-1, 1]^2, y up."""
+    rows = []
+    for py in range(size):
+        row = []
+        for px in range(size):
+            grey = alpha = 0.0
+            for sy in range(SAMPLES):
+                for sx in range(SAMPLES):
+                    x = ((px + (sx + 0.5) / SAMPLES) / size) * 2 - 1
+                    y = 1 - ((py + (sy + 0.5) / SAMPLES) / size) * 2
+                    g, a = shade(x, y)
+                    grey += g * a
+                    alpha += a
+            n = SAMPLES * SAMPLES
+            g = grey / alpha if alpha > 0 else 1.0
+            row.append((g, g, g, alpha / n))
+        rows.append(row)
+    write_png(os.path.join(OUT, name + ".png"), size, rows)
+
+
+def rounded_box(x, y, half_w, half_h, radius):
+    qx, qy = abs(x) - half_w + radius, abs(y) - half_h + radius
+    return math.hypot(max(qx, 0), max(qy, 0)) + min(max(qx, qy), 0) - radius
+
+
+def inside(d):
+    return 1.0 if d <= 0 else 0.0
+
+
+def rounded(x, y):
+    # 9-slice panel: the corner radius is a third of the picture, matching a border of 32 of 96 pixels.
+    return 1.0, inside(rounded_box(x, y, 1, 1, 0.66))
+
+
+def ring(x, y):
+    r = math.hypot(x, y)
+    return 1.0, inside(abs(r - 0.86) - 0.1)
+
+
+def disc_soft(x, y):
+    r = math.hypot(x, y)
+    return 1.0, max(0.0, 1 - r) ** 2
+
+
+def gem(x, y):
+    # A cut stone: a crown above a pointed pavilion, facets in three greys.
+    y -= 0.05
+    top, girdle, bottom = 0.55, 0.2, -0.85
+    if y > top or y < bottom:
+        return 1.0, 0.0
+    if y >= girdle:
+        half = 0.55 + (0.9 - 0.55) * (top - y) / (top - girdle)
+        if abs(x) > half:
+            return 1.0, 0.0
+        if abs(x) < 0.35 * (1 - (top - y) / (top - girdle)) + 0.2:
+            return 1.0, 1.0
+        return (0.82 if x < 0 else 0.92), 1.0
+    half = 0.9 * (y - bottom) / (girdle - bottom)
+    if abs(x) > half:
+        return 1.0, 0.0
+    return (0.62 if x < 0 else 0.74), 1.0
+
+
+def coin(x, y):
+    r = math.hypot(x, y)
+    if r > 0.95:
+        return 1.0, 0.0
+    if r > 0.8:
+        return 0.72, 1.0
+    if abs(r - 0.6) < 0.05:
+        return 0.8, 1.0
+    return 1.0, 1.0
+
+
+def triangle(x, y):
+    # Pointing right, slightly rounded by shrinking the distance field.
+    d = max(-x - 0.55, (x * 0.5 + abs(y) * 0.866) - 0.38)
+    return 1.0, inside(d + 0.0)
+
+
+def pause(x, y):
+    return 1.0, inside(min(rounded_box(x + 0.32, y, 0.16, 0.62, 0.08), rounded_box(x - 0.32, y, 0.16, 0.62, 0.08)))
+
+
+def restart(x, y):
+    r = math.hypot(x, y)
+    angle = math.degrees(math.atan2(y, x)) % 360
+    arc = abs(r - 0.58) < 0.13 and not (20 < angle < 80)
+    # Arrow head at the gap's start, pointing along the turn.
+    hx, hy = x - 0.5, y - 0.42
+    head = (hy > -0.02) and (abs(hx) < 0.32 - hy * 0.9) and hy < 0.36
+    return 1.0, 1.0 if arc or head else 0.0
+
+
+def home(x, y):
+    roof = y > 0.05 and y < 0.8 and abs(x) < (0.8 - y) * 1.05
+    body = rounded_box(x, y + 0.38, 0.55, 0.45, 0.05) <= 0
+    door = rounded_box(x, y + 0.55, 0.15, 0.28, 0.04) <= 0
+    return 1.0, 1.0 if (roof or body) and not door else 0.0
+
+
+def video(x, y):
+    body = rounded_box(x + 0.15, y, 0.55, 0.42, 0.1) <= 0
+    lens = (x > 0.35) and (x < 0.85) and abs(y) < 0.12 + (x - 0.35) * 0.6
+    return 1.0, 1.0 if body or lens else 0.0
+
+
+SPRITES = {
+    "rounded": (96, rounded),
+    "ring": (128, ring),
+    "glow": (128, disc_soft),
+    "gem": (128, gem),
+    "coin": (128, coin),
+    "arrow": (128, triangle),
+    "pause": (128, pause),
+    "restart": (128, restart),
+    "home": (128, home),
+    "video": (128, video),
+}
+
+if __name__ == "__main__":
+    os.makedirs(OUT, exist_ok=True)
+    for name, (size, shade) in SPRITES.items():
+        render(name, size, shade)
+        print("wrote", os.path.normpath(os.path.join(OUT, name + ".png")))
