@@ -58,6 +58,8 @@ class Transform : public Component {
     // Grows whenever this transform or any ancestor moves or is reparented; lets systems skip unchanged
     // objects.
     uint64_t hierarchyVersion() const;
+    // The newest version handed out to any transform: unchanged means nothing moved anywhere.
+    static uint64_t latestVersion() { return versionCounter_; }
 
   private:
     friend class GameObject;

@@ -1,0 +1,17 @@
+// Whether a ray cast hits trigger volumes.
+#pragma once
+#include "engine/core/EnumInfo.h"
+
+namespace engine {
+
+enum class QueryTriggerInteraction {
+    UseGlobal, // as Physics::queriesHitTriggers (from the project settings)
+    Ignore,
+    Collide,
+};
+
+} // namespace engine
+
+ENGINE_ENUM(engine::QueryTriggerInteraction, {engine::QueryTriggerInteraction::UseGlobal, "UseGlobal"},
+            {engine::QueryTriggerInteraction::Ignore, "Ignore"},
+            {engine::QueryTriggerInteraction::Collide, "Collide"})
