@@ -72,7 +72,8 @@ bool App::Boot() {
     engine::Log::OpenFile(engine::DataPath::Get() + "/norix.log");
     if (options_.seed) engine::Random::Seed(*options_.seed);
     runtime_ = std::make_unique<engine::Runtime>();
-    runtime_->headless = options_.headless || !options_.screenshot.empty();
+    runtime_->headless =
+        options_.headless || !options_.screenshot.empty() || !options_.replay.empty() || !options_.route.empty();
     Game::LevelCreator::onMissingLevel = [this](const std::string&) { missingLevel_ = true; };
     return true;
 }
@@ -81,7 +82,8 @@ int App::Run() {
     if (!Boot()) return 1;
     if (!options_.screenshot.empty()) return RunScreenshot();
     if (!options_.route.empty()) return PlayRoute();
-    if (options_.headless) return options_.level || !options_.replay.empty() ? RunLevel() : RunScene();
+    if (options_.headless || !options_.replay.empty())
+        return options_.level || !options_.replay.empty() ? RunLevel() : RunScene();
     return RunWindow();
 }
 

@@ -30,7 +30,8 @@ function(norix_tests target dir)
   add_executable(${target} ${srcs})
   target_link_libraries(${target} PRIVATE ${ARGN} GTest::gtest GTest::gmock GTest::gtest_main)
   target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR})
-  target_compile_definitions(${target} PRIVATE NORIX_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/data")
+  target_compile_definitions(${target} PRIVATE NORIX_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/data"
+    NORIX_SOURCE_CONTENT="${CMAKE_SOURCE_DIR}/content")
   string(REGEX MATCH "^test_([a-z]+)" _ ${target})
   gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60
     PROPERTIES LABELS ${CMAKE_MATCH_1}

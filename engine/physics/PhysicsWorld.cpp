@@ -332,7 +332,8 @@ struct PhysicsWorld::Impl : BulletScene::IntegrationHooks {
             e->childIndex = static_cast<int>(b.parts.size());
             compound->addChildShape(inverse * ColliderPose(*e->collider), e->shape.get());
             b.parts.push_back(e);
-            b.sweepRadius = std::min(b.sweepRadius, e->collider->InscribedRadius(e->scale));
+            // Smaller than the part, so that a body resting on or sliding along a surface sweeps clear of it.
+            b.sweepRadius = std::min(b.sweepRadius, 0.8f * e->collider->InscribedRadius(e->scale));
         }
         if (b.parts.empty()) b.sweepRadius = 0;
 
@@ -344,7 +345,7 @@ struct PhysicsWorld::Impl : BulletScene::IntegrationHooks {
         }
         btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, compound.get(), inertia);
         info.m_startWorldTransform = pose;
-        info.m_friction = kFriction;
+        info.m_friction = std::isfinite(rb.friction()) ? std::max(0.0f, rb.friction()) : kFriction;
         info.m_restitution = 0;
         auto body = std::make_unique<btRigidBody>(info);
         if (b.kinematic)

@@ -12,6 +12,7 @@ void Rigidbody::Describe(TypeBuilder<Rigidbody>& b) {
     b.Field("mass", &Rigidbody::mass_)
         .Field("drag", &Rigidbody::drag_)
         .Field("angularDrag", &Rigidbody::angularDrag_)
+        .Field("friction", &Rigidbody::friction_)
         .Field("useGravity", &Rigidbody::useGravity_)
         .Field("isKinematic", &Rigidbody::isKinematic_)
         .Field("interpolation", &Rigidbody::interpolation_)
@@ -21,6 +22,15 @@ void Rigidbody::Describe(TypeBuilder<Rigidbody>& b) {
 
 void Rigidbody::SetMass(float mass) {
     mass_ = mass;
+    Changed();
+}
+
+void Rigidbody::SetFriction(float friction) {
+    if (!std::isfinite(friction) || friction < 0) {
+        Log::Warning("\"{}\": friction must be zero or more (is {}); kept {}", name(), friction, friction_);
+        return;
+    }
+    friction_ = friction;
     Changed();
 }
 

@@ -25,6 +25,10 @@ class Rigidbody : public Component {
     void SetDrag(float drag);
     float angularDrag() const { return angularDrag_; }
     void SetAngularDrag(float drag);
+    // Surface friction against everything it touches, multiplied with the other side's (0.6 for static
+    // colliders); 0 slides along walls instead of sticking to them.
+    float friction() const { return friction_; }
+    void SetFriction(float friction);
     bool useGravity() const { return useGravity_; }
     void SetUseGravity(bool on) { useGravity_ = on; }
     // Switching on stops the body: its velocity and pending forces are dropped.
@@ -73,6 +77,7 @@ class Rigidbody : public Component {
 
     float mass_ = 1;
     float drag_ = 0;
+    float friction_ = 0.6f;
     float angularDrag_ = 0.05f;
     bool useGravity_ = true;
     bool isKinematic_ = false;

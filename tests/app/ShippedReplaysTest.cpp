@@ -1,0 +1,54 @@
+// Every shipped replay completes its level, and broken replays are refused with a usage error.
+#include "App.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<std::string> ShippedReplays() {
+    std::vector<std::string> files;
+    for (auto& entry : fs::recursive_directory_iterator(fs::path(NORIX_SOURCE_CONTENT) / "replays"))
+        if (entry.path().extension() == ".replay") files.push_back(entry.path().string());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+int RunReplay(const std::string& file, std::optional<int> level = std::nullopt) {
+    Options options;
+    options.headless = true;
+    options.replay = file;
+    options.level = level;
+    App app(options);
+    return app.Run();
+}
+
+class ShippedReplay : public testing::TestWithParam<std::string> {};
+
+TEST_P(ShippedReplay, CompletesItsLevel) { EXPECT_EQ(RunReplay(GetParam()), 0); }
+
+INSTANTIATE_TEST_SUITE_P(Levels, ShippedReplay, testing::ValuesIn(ShippedReplays()),
+                         [](const testing::TestParamInfo<std::string>& info) {
+                             std::string name = fs::path(info.param).parent_path().filename().string() + "_" +
+                                                fs::path(info.param).stem().string();
+                             for (char& c : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                             return name;
+                         });
+
+TEST(BrokenReplay, IsAUsageError) {
+    fs::path dir = fs::temp_directory_path() / ("norix-replay-test-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    std::ofstream(dir / "garbage.replay") << "level 0\nhop hop\n";
+    std::ofstream(dir / "level3.replay") << "level 3\npress right\nwait 1\n";
+    EXPECT_EQ(RunReplay((dir / "missing.replay").string()), 2);
+    EXPECT_EQ(RunReplay((dir / "garbage.replay").string()), 2);
+    EXPECT_EQ(RunReplay((dir / "level3.replay").string(), 1), 2); // asked for level 1
+    fs::remove_all(dir);
+}
+
+} // namespace
