@@ -9,6 +9,7 @@ namespace engine {
 
 class LineRenderer : public Renderer {
   public:
+    LineRenderer() : Renderer(Kind::Line) {}
     std::vector<Vector3> positions;
     float startWidth = 0.1f, endWidth = 0.1f;          // world units, interpolated along the length
     Gradient colorGradient = Gradient::Solid(Color{}); // 0 = first point, 1 = last, by length

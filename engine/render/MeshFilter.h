@@ -9,6 +9,7 @@ namespace engine {
 
 class MeshFilter : public Component {
   public:
+    void Awake() override;
     // The object's own mesh, created empty on first use, for building at run time.
     Mesh& mesh();
     // Null until a mesh is created or shared in.

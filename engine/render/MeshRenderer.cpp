@@ -10,9 +10,12 @@ void MeshRenderer::Describe(TypeBuilder<MeshRenderer>& b) {
     b.Field("mesh", &MeshRenderer::mesh);
 }
 
+void MeshRenderer::Awake() {
+    filter_ = GetComponent<MeshFilter>();
+}
+
 std::shared_ptr<const Mesh> MeshRenderer::ResolvedMesh() const {
-    if (auto* filter = gameObject().GetComponent<MeshFilter>(); filter && filter->sharedMesh())
-        return filter->sharedMesh();
+    if (MeshFilter* filter = filter_.get(); filter && filter->sharedMesh()) return filter->sharedMesh();
     return Mesh::Builtin(mesh);
 }
 

@@ -5,14 +5,23 @@
 
 namespace engine {
 
+class MeshFilter;
+
 class MeshRenderer : public Renderer {
   public:
+    MeshRenderer() : Renderer(Kind::Mesh) {}
     PrimitiveType mesh = PrimitiveType::Cube;
 
     static void Describe(TypeBuilder<MeshRenderer>& b);
 
     // What gets drawn: the filter's mesh, or the built-in shape.
     std::shared_ptr<const Mesh> ResolvedMesh() const;
+
+    void Awake() override;
+
+  private:
+    friend class MeshFilter;
+    Ref<MeshFilter> filter_; // found once: whichever of the two wakes second links them
 };
 
 } // namespace engine

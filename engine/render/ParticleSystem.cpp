@@ -111,11 +111,13 @@ void ParticleSystem::Stop() {
 }
 
 void ParticleSystem::OnEnable() {
+    Renderer::OnEnable();
     if (playOnAwake) Play();
 }
 
 // Deactivating an effect ends it, as re-enabling it starts it afresh.
 void ParticleSystem::OnDisable() {
+    Renderer::OnDisable();
     Stop();
     Clear();
 }

@@ -32,6 +32,7 @@ struct ParticleShape {
 
 class ParticleSystem : public Renderer {
   public:
+    ParticleSystem() : Renderer(Kind::Particles) {}
     struct Particle {
         Vector3 position; // in the simulation space
         Vector3 velocity;

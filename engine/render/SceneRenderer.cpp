@@ -7,6 +7,7 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderList.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextBuilder.h"
 #include "engine/render/TextMesh.h"
@@ -109,27 +110,26 @@ void SceneRenderer::BeginFrame(const Camera& camera) {
 }
 
 void SceneRenderer::Collect(const Runtime& runtime) {
-    for (const auto& object : runtime.objects()) {
-        if (!object->activeInHierarchy() || object->isDestroyQueued()) continue;
-        for (const auto& component : object->components())
-            if (auto* renderer = dynamic_cast<Renderer*>(component.get()); renderer && renderer->enabled())
-                Add(*renderer);
-    }
+    if (const auto* list = runtime.FindSystem<RenderList>())
+        for (Renderer* renderer : list->renderers())
+            Add(*renderer);
 }
 
 void SceneRenderer::Add(Renderer& r) {
-    if (auto* mesh = dynamic_cast<MeshRenderer*>(&r))
-        AddMesh(*mesh);
-    else if (auto* sprite = dynamic_cast<SpriteRenderer*>(&r))
-        AddSprite(*sprite);
-    else if (auto* particles = dynamic_cast<ParticleSystem*>(&r))
-        AddParticles(*particles);
-    else if (auto* line = dynamic_cast<LineRenderer*>(&r))
-        AddLine(*line);
-    else if (auto* trail = dynamic_cast<TrailRenderer*>(&r))
-        AddTrail(*trail);
-    else if (auto* text = dynamic_cast<TextMesh*>(&r))
-        AddText(*text);
+    switch (r.kind()) {
+    case Renderer::Kind::Mesh:
+        return AddMesh(static_cast<MeshRenderer&>(r));
+    case Renderer::Kind::Sprite:
+        return AddSprite(static_cast<SpriteRenderer&>(r));
+    case Renderer::Kind::Particles:
+        return AddParticles(static_cast<ParticleSystem&>(r));
+    case Renderer::Kind::Line:
+        return AddLine(static_cast<LineRenderer&>(r));
+    case Renderer::Kind::Trail:
+        return AddTrail(static_cast<TrailRenderer&>(r));
+    case Renderer::Kind::Text:
+        return AddText(static_cast<TextMesh&>(r));
+    }
 }
 
 InstanceData SceneRenderer::MakeInstance(const Matrix4& model, const Color& color, const Material& material,

@@ -8,6 +8,7 @@ namespace engine {
 
 class SpriteRenderer : public Renderer {
   public:
+    SpriteRenderer() : Renderer(Kind::Sprite) {}
     Color color;        // multiplied with the material colour
     Vector2 size{1, 1}; // world units before the object's scale
     // Empty = a plain square; "Circle" = built-in disc; else a PNG under content/ without extension.

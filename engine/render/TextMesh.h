@@ -9,6 +9,7 @@ namespace engine {
 
 class TextMesh : public Renderer {
   public:
+    TextMesh() : Renderer(Kind::Text) {}
     std::string text;
     // One em is characterSize × fontSize / 10 world units tall (fontSize 10, characterSize 1: one unit).
     float fontSize = 10;

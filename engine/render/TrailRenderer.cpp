@@ -16,6 +16,11 @@ void TrailRenderer::Describe(TypeBuilder<TrailRenderer>& b) {
         .Op("Clear", &TrailRenderer::Clear);
 }
 
+void TrailRenderer::OnDisable() {
+    Renderer::OnDisable();
+    Clear();
+}
+
 void TrailRenderer::LateUpdate() {
     while (!points_.empty() && Time::time - points_.front().time > time)
         points_.pop_front();

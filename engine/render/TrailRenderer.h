@@ -10,6 +10,7 @@ namespace engine {
 
 class TrailRenderer : public Renderer {
   public:
+    TrailRenderer() : Renderer(Kind::Trail) {}
     float time = 0.5f;                                 // seconds a point stays
     float startWidth = 0.2f, endWidth = 0;             // at the object, at the oldest point
     Gradient colorGradient = Gradient::Solid(Color{}); // 0 = at the object, 1 = oldest
@@ -24,7 +25,7 @@ class TrailRenderer : public Renderer {
     static void Describe(TypeBuilder<TrailRenderer>& b);
 
     void LateUpdate() override;
-    void OnDisable() override { Clear(); }
+    void OnDisable() override;
     void Clear() { points_.clear(); }
     // Oldest first; the object's current position is not included.
     const std::deque<Point>& points() const { return points_; }

@@ -60,6 +60,26 @@ TEST_F(RenderSmokeTest, ShapesShowTheirLitOutsideWhateverTheirTransform) {
     }
 }
 
+TEST_F(RenderSmokeTest, OnlyEnabledRenderersOnActiveObjectsDraw) {
+    GameObject* parent = Object("Parent", {0, 0, 0});
+    GameObject* go = Object("Cube", {0, 0, 0}, {3, 3, 3});
+    go->transform().SetParent(&parent->transform());
+    auto* cube = go->AddComponent<MeshRenderer>();
+    cube->material.color = {1, 0, 0, 1};
+    auto red = [&] { return Frame().Pixel(kWidth / 2, kHeight / 2)[0] > 150; };
+    EXPECT_TRUE(red());
+    cube->SetEnabled(false);
+    EXPECT_FALSE(red());
+    cube->SetEnabled(true);
+    parent->SetActive(false);
+    EXPECT_FALSE(red());
+    parent->SetActive(true);
+    EXPECT_TRUE(red());
+    Destroy(go);
+    rt_.Step(1.0f / 60);
+    EXPECT_FALSE(red());
+}
+
 TEST_F(RenderSmokeTest, CubeFacesAreShadedDifferently) {
     auto* go = Object("Cube", {0, 0, 0}, {4, 4, 4});
     go->transform().SetEulerAngles({30, 40, 0});
