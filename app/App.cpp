@@ -24,6 +24,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <spdlog/fmt/fmt.h>
 #include <sstream>
 #include <unistd.h>
 
@@ -72,8 +73,8 @@ bool App::Boot() {
     engine::Log::OpenFile(engine::DataPath::Get() + "/norix.log");
     if (options_.seed) engine::Random::Seed(*options_.seed);
     runtime_ = std::make_unique<engine::Runtime>();
-    runtime_->headless =
-        options_.headless || !options_.screenshot.empty() || !options_.replay.empty() || !options_.route.empty();
+    runtime_->headless = options_.headless || !options_.screenshot.empty() || !options_.replay.empty() ||
+                         !options_.route.empty();
     Game::LevelCreator::onMissingLevel = [this](const std::string&) { missingLevel_ = true; };
     return true;
 }
@@ -280,11 +281,18 @@ void App::StepFrame(float dt) {
 }
 
 void App::Trace() const {
-    if (engine::GameObject* go = runtime_->Find(options_.trace)) {
-        engine::Vector3 p = go->transform().position();
-        std::printf("frame %ld %s (%.3f, %.3f, %.3f)\n", engine::Time::frameCount, go->name.c_str(), p.x, p.y,
-                    p.z);
+    // Names separated by commas; each object found is printed on the line.
+    std::string line;
+    size_t start = 0;
+    while (start <= options_.trace.size()) {
+        size_t end = std::min(options_.trace.find(',', start), options_.trace.size());
+        if (engine::GameObject* go = runtime_->Find(options_.trace.substr(start, end - start))) {
+            engine::Vector3 p = go->transform().position();
+            line += fmt::format("  {} ({:.3f}, {:.3f}, {:.3f})", go->name, p.x, p.y, p.z);
+        }
+        start = end + 1;
     }
+    if (!line.empty()) std::printf("frame %ld%s\n", engine::Time::frameCount, line.c_str());
 }
 
 void App::PrintSummary() const {
