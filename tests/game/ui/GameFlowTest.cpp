@@ -1,0 +1,110 @@
+// The game scene's panels driven by the real level flow and player: a small level with gold, a stone
+// and the exit door, played through a death, a paid continue and the completion.
+#include "engine/anim/Animator.h"
+#include "engine/ui/Text.h"
+#include "game/core/GameControl.h"
+#include "game/core/LevelCreator.h"
+#include "game/player/Norix.h"
+#include "game/ui/PanelButtons.h"
+#include "game/ui/PanelDeath.h"
+#include "game/ui/PanelGolds.h"
+#include "game/ui/PanelLevelComplete.h"
+#include "game/ui/PanelUp.h"
+#include "game/world/Gold.h"
+#include "tests/game/ui/HudFixture.h"
+
+#include <fstream>
+
+namespace uitest {
+namespace {
+
+constexpr const char* kLevel = R"({
+  "name": "Level 00",
+  "components": [{"type": "LevelInfo"}, {"type": "LevelSaveControl"}],
+  "children": [
+    {"name": "Ground", "template": "world/GroundCore", "position": [10, -0.5, 0], "scale": [60, 1, 1]},
+    {"name": "Gold", "template": "world/Gold", "position": [3, 1, 0]},
+    {"name": "Stone", "template": "world/StoneBlue", "position": [6, 1, 0]},
+    {"name": "Exit", "template": "world/LevelExit", "position": [12, 0, 0]}
+  ]
+})";
+
+class GameFlowTest : public HudFixture {
+  protected:
+    void SetUp() override {
+        HudFixture::SetUp();
+        // The real templates beside a fixture level.
+        std::string real = std::string(NORIX_TEST_DATA) + "/../../content";
+        content = root + "/content";
+        std::filesystem::create_directories(content + "/levels/Normal");
+        for (const char* folder :
+             {"animators", "effects", "game", "player", "textures", "ui", "world", "traps"})
+            std::filesystem::create_directory_symlink(real + "/" + folder, content + "/" + folder);
+        std::ofstream(content + "/levels/Normal/Level 00.json") << kLevel;
+        engine::ContentPaths::SetContentDir(content);
+        engine::Resources::ClearCache();
+        for (const char* path : {"game/GameControl", "game/CameraRig", "ui/HUD"})
+            Load(path);
+        hud = rt->Find("HUD");
+        Frames(60); // the level starts and the camera zooms in, which shows the HUD
+    }
+    Game::Norix* Player() const { return Game::LevelCreator::Instance()->NorixDark(); }
+    void MovePlayerTo(float x) {
+        Player()->transform().SetPosition({x, 0.5f, 0});
+        Frames(3);
+    }
+    bool Shown(const std::string& panel) const { return Get<engine::Animator>(panel)->GetBool("IsShow"); }
+
+    std::string content;
+};
+
+TEST_F(GameFlowTest, ALevelPlayedThroughADeathAPaidContinueAndItsCompletion) {
+    Progress().TotalGolds = 35;
+    ASSERT_NE(Player(), nullptr);
+    EXPECT_TRUE(Shown("Top Bar") && Shown("Buttons"));
+    EXPECT_EQ(UIs::PanelUp::Instance()->totalStones, 1);
+    auto* buttons = UIs::PanelButtons::Instance();
+    EXPECT_EQ(buttons->IC.get(), Player()->inputControl.get());
+
+    MovePlayerTo(3); // the gold
+    EXPECT_EQ(UIs::PanelGolds::Instance()->CurrentLevelGolds, 10);
+
+    // Death: the HUD goes, the buttons stop listening, the death panel offers the gold continue.
+    Player()->Death();
+    Frames(30);
+    EXPECT_FALSE(Shown("Top Bar") || Shown("Buttons"));
+    EXPECT_TRUE(buttons->IsDeath);
+    EXPECT_TRUE(Shown("Death"));
+    EXPECT_EQ(Get<engine::Text>("Death/Content/Card/Gold Continue/Price")->text, "10");
+    Tap(*Find("Buttons/Jump"));
+
+    // The continue before any save point restores the gold (taking it off the tally) and brings
+    // a new player that takes over the buttons.
+    Tap(*Find("Death/Content/Card/Gold Continue"));
+    Frames(60);
+    EXPECT_EQ(Progress().TotalGolds, 25);
+    ASSERT_NE(Player(), nullptr);
+    EXPECT_FALSE(Player()->IsDeath);
+    EXPECT_EQ(UIs::PanelGolds::Instance()->CurrentLevelGolds, 0);
+    EXPECT_FALSE(buttons->IsDeath);
+    EXPECT_EQ(buttons->IC.get(), Player()->inputControl.get());
+    EXPECT_TRUE(Shown("Top Bar") && Shown("Buttons"));
+    EXPECT_FALSE(Shown("Death"));
+
+    MovePlayerTo(3);
+    MovePlayerTo(6); // the stone opens the door
+    EXPECT_EQ(UIs::PanelUp::Instance()->collectedStoneCount, 1);
+    MovePlayerTo(12);
+    EXPECT_EQ(Player(), nullptr);
+    EXPECT_EQ(Progress().CurrentLevel, 1);
+    EXPECT_EQ(Progress().TotalGolds, 35);
+    Frames(3 * 60);
+    EXPECT_TRUE(Find("Level Complete/Background")->activeSelf());
+    EXPECT_EQ(Get<engine::Text>("Level Complete/Background/Card/Title")->text, "LEVEL 01");
+    EXPECT_EQ(Get<engine::Text>("Level Complete/Background/Card/Gold/Value")->text, "10");
+    EXPECT_EQ(Find("Level Complete/Background/Card/Stones/Slot")->transform().childCount(), 1);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+} // namespace
+} // namespace uitest
