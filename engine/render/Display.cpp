@@ -32,9 +32,9 @@ Display::~Display() {
     window_.reset();
 }
 
+// The caller reports the reason (one line): the app prints it and exits.
 bool Display::Fail(const std::string& reason) {
     error_ = reason;
-    Log::Error("{}", reason);
     renderer_.reset();
     offscreen_.reset();
     window_.reset();

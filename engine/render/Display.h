@@ -1,7 +1,7 @@
 // The app's way to the screen: a window or an offscreen target, the renderer on it, and the window's
 // input. Typical use:
 //   engine::Display display;
-//   if (!display.OpenWindow()) return 1;          // the reason is logged and in error()
+//   if (!display.OpenWindow()) return 1;          // print display.error(): one line
 //   display.AttachInput(runtime);                 // mouse, fingers and keys feed engine::Input
 //   while (display.PumpEvents()) { runtime.Step(dt); display.RenderFrame(); }
 // Offscreen (no display server or GPU needed): OpenOffscreen(w, h), Step frames, Screenshot(path).
@@ -31,8 +31,8 @@ class Display {
     Display(const Display&) = delete;
     Display& operator=(const Display&) = delete;
 
-    // The window titled "Norix". False (reason logged as one line, kept in error()) when there is no
-    // display, no OpenGL ES 3.0 or no font to draw text with.
+    // The window titled "Norix". False, with a one-line reason in error(), when there is no display, no
+    // OpenGL ES 3.0 or no font to draw text with.
     bool OpenWindow(int width = kDefaultWidth, int height = kDefaultHeight);
     // A framebuffer of width × height pixels through EGL. False with the reason like OpenWindow; a missing
     // font only warns (text is then not drawn).
