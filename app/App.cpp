@@ -143,16 +143,37 @@ int App::RunWindow() {
     return missingLevel_ ? 1 : 0;
 }
 
+// With --replay, the replay's input drives the frames before the picture (to open a panel, say).
 int App::RunScreenshot() {
     display_ = std::make_unique<engine::Display>();
     if (!display_->OpenOffscreen(options_.width, options_.height)) {
         std::fprintf(stderr, "norix: %s\n", display_->error().c_str());
         return 1;
     }
-    StartGame();
+    std::optional<ReplayScript> replay;
+    if (!options_.replay.empty()) {
+        std::string error;
+        replay = ReplayScript::Load(options_.replay, error);
+        if (!replay) {
+            std::fprintf(stderr, "norix: replay %s: %s\n", options_.replay.c_str(), error.c_str());
+            return 2;
+        }
+        engine::Random::Seed(replay->seed);
+        if (replay->scene >= 0)
+            runtime_->LoadSceneNow(replay->scene);
+        else if (!PrepareLevel(replay->level, replay->difficulty))
+            return 1;
+        auto source = std::make_shared<engine::ScriptedInputSource>();
+        for (auto& [frame, list] : replay->events)
+            for (auto& e : list)
+                source->Add(static_cast<int>(frame), e);
+        runtime_->GetSystem<engine::InputSystem>().SetSource(source);
+    } else {
+        StartGame();
+    }
     int frames = options_.frames > 0 ? options_.frames : 30;
     for (int i = 0; i < frames && !missingLevel_; ++i)
-        runtime_->Step(options_.fixedDt);
+        StepFrame(options_.fixedDt);
     if (missingLevel_) return 1;
     return display_->Screenshot(options_.screenshot) ? 0 : 1;
 }
@@ -203,6 +224,10 @@ int App::RunLevel() {
         if (options_.level && *options_.level != replay->level) {
             std::fprintf(stderr, "norix: replay %s is for level %d, not level %d\n", options_.replay.c_str(),
                          replay->level, *options_.level);
+            return 2;
+        }
+        if (replay->level < 0) {
+            std::fprintf(stderr, "norix: replay %s plays a scene, not a level\n", options_.replay.c_str());
             return 2;
         }
         return PlayReplay(*replay);

@@ -87,6 +87,13 @@ std::optional<ReplayScript> ReplayScript::Parse(const std::string& text, std::st
                 return fail("bad level number");
             }
             if (script.level < 0 || script.level > 59) return fail("level out of range");
+        } else if (cmd == "scene" && args(1)) {
+            try {
+                script.scene = std::stoi(w[1]);
+            } catch (const std::exception&) {
+                return fail("bad scene number");
+            }
+            if (script.scene < 0) return fail("bad scene number");
         } else if (cmd == "difficulty" && args(1)) {
             script.difficulty = w[1];
         } else if (cmd == "seed" && args(1)) {
@@ -144,9 +151,9 @@ std::optional<ReplayScript> ReplayScript::Parse(const std::string& text, std::st
         }
         script.lastFrame = std::max(script.lastFrame, frame);
     }
-    if (script.level < 0) {
+    if (script.level < 0 && script.scene < 0) {
         number = 0;
-        error = "the replay names no level";
+        error = "the replay names no level or scene";
         return std::nullopt;
     }
     return script;

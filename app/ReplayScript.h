@@ -1,6 +1,7 @@
 // A replay: the level it is for and the input events of the run, frame by frame.
 // Text form, one command per line, '#' starts a comment:
 //   level 3            difficulty Normal      fps 60      seed 7      screen 1280 720
+//   scene 4            (instead of a level: input for a scene, e.g. to open a menu for a screenshot)
 //   press right        release right          tap jump    (down one frame, then up)
 //   wait 0.5           frames 12              hold right 2.1   (press, wait, release)
 //   120 finger_down 0 300 80                  (a raw input event at an absolute frame, as recorded)
@@ -18,6 +19,7 @@ enum class ReplayKey { Left, Right, Jump };
 class ReplayScript {
   public:
     int level = -1;
+    int scene = -1; // a scene to play instead of a level
     std::string difficulty = "Normal";
     int fps = 60;
     unsigned long long seed = 1;

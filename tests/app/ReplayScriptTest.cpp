@@ -54,7 +54,7 @@ TEST(ReplayScript, FaultsNameTheLine) {
         {"level 1\nwait -1\n", "line 2: bad duration"},
         {"level 1\nwait 1x\n", "line 2: bad duration"},
         {"level 99\n", "line 1: level out of range"},
-        {"press right\n", "the replay names no level"},
+        {"press right\n", "the replay names no level or scene"},
         {"level 1\nframes many\n", "line 2: bad frame count"},
         {"level 1\n12 key_down Nope\n", "line 2:"},
         {"level 1\n12 key_down Nope\n", "line 2:"},

@@ -29,7 +29,9 @@ int RunReplay(const std::string& file, std::optional<int> level = std::nullopt) 
 
 class ShippedReplay : public testing::TestWithParam<std::string> {};
 
-TEST_P(ShippedReplay, CompletesItsLevel) { EXPECT_EQ(RunReplay(GetParam()), 0); }
+TEST_P(ShippedReplay, CompletesItsLevel) {
+    EXPECT_EQ(RunReplay(GetParam()), 0);
+}
 
 INSTANTIATE_TEST_SUITE_P(Levels, ShippedReplay, testing::ValuesIn(ShippedReplays()),
                          [](const testing::TestParamInfo<std::string>& info) {
