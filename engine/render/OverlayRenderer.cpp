@@ -63,6 +63,7 @@ void OverlayRenderer::Draw(const OverlayDrawList& list, int width, int height) {
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glEnable(GL_SCISSOR_TEST);
+    glBindSampler(0, textures_.Sampler(false));
     for (const Run& run : runs_) {
         const ScreenRect& c = run.clip;
         glScissor(static_cast<GLint>(std::floor(c.x)), static_cast<GLint>(std::floor(c.y)),

@@ -159,8 +159,8 @@ bool SceneRenderer::InView(const Vector3& world, float radius) const {
     return std::abs(v.x) <= halfWidth_ + radius && std::abs(v.y) <= halfHeight_ + radius;
 }
 
-void SceneRenderer::AddInstance(GpuMesh& mesh, GLuint texture, const InstanceData& instance, bool transparent,
-                                int order, float depth, GLenum frontFace) {
+void SceneRenderer::AddInstance(GpuMesh& mesh, TextureBinding texture, const InstanceData& instance,
+                                bool transparent, int order, float depth, GLenum frontFace) {
     if (transparent) {
         transparent_.push_back({order, depth, &mesh, texture, instance});
         return;
@@ -179,7 +179,7 @@ void SceneRenderer::AddMesh(MeshRenderer& r) {
     Matrix4 model = r.transform().localToWorldMatrix();
     Vector3 centre(model[3]);
     if (!InView(centre, gpu.radius * MaxScale(model))) return;
-    AddInstance(gpu, textures_.Get(r.material.texture).id,
+    AddInstance(gpu, textures_.Bind(r.material.texture, true),
                 MakeInstance(model, r.material.color, r.material, true), r.material.transparent,
                 r.sortingOrder, Depth(centre), FrontFace(mesh == Mesh::Builtin(r.mesh), model));
 }
@@ -191,7 +191,7 @@ void SceneRenderer::AddSprite(SpriteRenderer& s) {
     if (!InView(centre, 0.71f * MaxScale(model))) return;
     GpuMesh& quad = meshes_.Get(Mesh::Builtin(PrimitiveType::Quad));
     const std::string& texture = s.sprite.empty() ? s.material.texture : s.sprite;
-    AddInstance(quad, textures_.Get(texture).id,
+    AddInstance(quad, textures_.Bind(texture, false),
                 MakeInstance(model, Multiply(s.color, s.material.color), s.material, false), true,
                 s.sortingOrder, Depth(centre));
 }
@@ -200,7 +200,8 @@ void SceneRenderer::AddParticles(ParticleSystem& ps) {
     if (ps.particles().empty()) return;
     GpuMesh& quad = meshes_.Get(Mesh::Builtin(PrimitiveType::Quad));
     // Particles without a texture are round.
-    GLuint texture = textures_.Get(ps.material.texture.empty() ? "Circle" : ps.material.texture).id;
+    TextureBinding texture =
+        textures_.Bind(ps.material.texture.empty() ? "Circle" : ps.material.texture, false);
     Matrix4 facing = glm::mat4_cast(cameraRotation_);
     for (const ParticleSystem::Particle& p : ps.particles()) {
         Vector3 position = ps.WorldPosition(p);
@@ -269,7 +270,8 @@ void SceneRenderer::AddStrip(const std::vector<StripPoint>& p, const Material& m
                         {a.color, b.color, b.color, a.color});
         depth += Depth(a.position);
     }
-    AddStreamItem(first, order, depth / static_cast<float>(n - 1), textures_.Get(material.texture).id, false);
+    AddStreamItem(first, order, depth / static_cast<float>(n - 1), textures_.Bind(material.texture, true),
+                  false);
 }
 
 void SceneRenderer::AddText(TextMesh& text) {
@@ -299,10 +301,12 @@ void SceneRenderer::AddText(TextMesh& text) {
                         {Vector2(q.uvMin.x, q.uvMin.y), Vector2(q.uvMax.x, q.uvMin.y),
                          Vector2(q.uvMax.x, q.uvMax.y), Vector2(q.uvMin.x, q.uvMax.y)},
                         q.color);
-    AddStreamItem(first, text.sortingOrder, Depth(Vector3(model[3])), atlas_.texture(), true);
+    AddStreamItem(first, text.sortingOrder, Depth(Vector3(model[3])),
+                  TextureBinding{atlas_.texture(), textures_.Sampler(false)}, true);
 }
 
-void SceneRenderer::AddStreamItem(GLint first, int order, float depth, GLuint texture, bool alphaTexture) {
+void SceneRenderer::AddStreamItem(GLint first, int order, float depth, TextureBinding texture,
+                                  bool alphaTexture) {
     Transparent t{order, depth};
     t.texture = texture;
     t.alphaTexture = alphaTexture;
@@ -311,8 +315,8 @@ void SceneRenderer::AddStreamItem(GLint first, int order, float depth, GLuint te
     transparent_.push_back(t);
 }
 
-GlProgram& SceneRenderer::MeshProgramFor(GLuint texture) {
-    return texture == textures_.white().id ? plainProgram_ : meshProgram_;
+GlProgram& SceneRenderer::MeshProgramFor(TextureBinding texture) {
+    return texture.texture == textures_.white().id ? plainProgram_ : meshProgram_;
 }
 
 void SceneRenderer::UseMeshProgram(GlProgram& program) {
@@ -331,11 +335,11 @@ void SceneRenderer::UseStreamProgram() {
     glUniform1i(streamProgram_.Uniform("u_texture"), 0);
 }
 
-void SceneRenderer::DrawInstances(GpuMesh& mesh, GLuint texture, GLintptr byteOffset, GLsizei count) {
+void SceneRenderer::DrawInstances(GpuMesh& mesh, TextureBinding texture, GLintptr byteOffset, GLsizei count) {
     glBindVertexArray(mesh.vao);
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
     MeshCache::BindInstanceAttributes(byteOffset);
-    glBindTexture(GL_TEXTURE_2D, texture);
+    texture.Bind();
     glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr, count);
 }
 
@@ -384,7 +388,7 @@ void SceneRenderer::DrawTransparent(GLintptr transparentBase) {
         if (current != &streamProgram_) UseStreamProgram();
         current = &streamProgram_;
         glUniform1i(streamProgram_.Uniform("u_alphaTexture"), t.alphaTexture ? 1 : 0);
-        glBindTexture(GL_TEXTURE_2D, t.texture);
+        t.texture.Bind();
         stream_.Draw(t.first, t.count);
         ++i;
     }

@@ -40,7 +40,7 @@ class SceneRenderer {
   private:
     struct Batch {
         GpuMesh* mesh;
-        GLuint texture;
+        TextureBinding texture;
         GLenum frontFace; // GL_CW, GL_CCW for mirrored objects, GL_NONE: draw both sides
         std::vector<InstanceData> instances;
         std::vector<float> depths; // of each instance, to draw near ones first
@@ -50,7 +50,7 @@ class SceneRenderer {
         int order;
         float depth;
         GpuMesh* mesh = nullptr;
-        GLuint texture = 0;
+        TextureBinding texture;
         InstanceData instance{};
         bool alphaTexture = false;
         GLint first = 0;
@@ -72,9 +72,9 @@ class SceneRenderer {
     void AddTrail(TrailRenderer& trail);
     void AddText(TextMesh& text);
     void AddStrip(const std::vector<StripPoint>& points, const Material& material, int order);
-    void AddStreamItem(GLint first, int order, float depth, GLuint texture, bool alphaTexture);
-    void AddInstance(GpuMesh& mesh, GLuint texture, const InstanceData& instance, bool transparent, int order,
-                     float depth, GLenum frontFace = GL_NONE);
+    void AddStreamItem(GLint first, int order, float depth, TextureBinding texture, bool alphaTexture);
+    void AddInstance(GpuMesh& mesh, TextureBinding texture, const InstanceData& instance, bool transparent,
+                     int order, float depth, GLenum frontFace = GL_NONE);
     InstanceData MakeInstance(const Matrix4& model, const Color& color, const Material& material,
                               bool lit) const;
     float Depth(const Vector3& world) const;
@@ -83,9 +83,9 @@ class SceneRenderer {
     void DrawOpaque();
     void DrawTransparent(GLintptr transparentBase);
     void UseMeshProgram(GlProgram& program);
-    GlProgram& MeshProgramFor(GLuint texture);
+    GlProgram& MeshProgramFor(TextureBinding texture);
     void UseStreamProgram();
-    void DrawInstances(GpuMesh& mesh, GLuint texture, GLintptr byteOffset, GLsizei count);
+    void DrawInstances(GpuMesh& mesh, TextureBinding texture, GLintptr byteOffset, GLsizei count);
 
     GlProgram& meshProgram_;
     GlProgram& plainProgram_;
@@ -101,7 +101,7 @@ class SceneRenderer {
     Vector3 cameraForward_{0, 0, 1};
     float halfWidth_ = 1, halfHeight_ = 1, pixelsPerUnit_ = 1;
 
-    std::map<std::tuple<GpuMesh*, GLuint, GLenum>, size_t> batchIndex_;
+    std::map<std::tuple<GpuMesh*, TextureBinding, GLenum>, size_t> batchIndex_;
     std::vector<Batch> batches_;
     std::vector<Transparent> transparent_;
 };

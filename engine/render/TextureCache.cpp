@@ -43,14 +43,31 @@ Texture MakeCircle() {
     return Upload(kCircleSize, kCircleSize, pixels.data());
 }
 
+GLuint MakeSampler(GLenum wrap) {
+    GLuint sampler = 0;
+    glGenSamplers(1, &sampler);
+    glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, wrap);
+    glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, wrap);
+    return sampler;
+}
+
 } // namespace
 
-TextureCache::TextureCache() {
+void TextureBinding::Bind() const {
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glBindSampler(0, sampler);
+}
+
+TextureCache::TextureCache() : repeat_(MakeSampler(GL_REPEAT)), clamp_(MakeSampler(GL_CLAMP_TO_EDGE)) {
     const unsigned char white[4] = {255, 255, 255, 255};
     white_ = Upload(1, 1, white);
 }
 
 TextureCache::~TextureCache() {
+    glDeleteSamplers(1, &repeat_);
+    glDeleteSamplers(1, &clamp_);
     glDeleteTextures(1, &white_.id);
     for (auto& [name, texture] : textures_)
         if (texture.id != white_.id) glDeleteTextures(1, &texture.id);

@@ -14,6 +14,14 @@ struct Texture {
     int width = 1, height = 1; // texels
 };
 
+// A texture with the sampler to read it through: repeating for tiled materials and lines, clamped for
+// pictures (sprites, particles, glyphs, the UI) so that their edges do not bleed into each other.
+struct TextureBinding {
+    GLuint texture = 0, sampler = 0;
+    auto operator<=>(const TextureBinding&) const = default;
+    void Bind() const;
+};
+
 class TextureCache {
   public:
     TextureCache();
@@ -23,11 +31,14 @@ class TextureCache {
 
     const Texture& Get(const std::string& name);
     const Texture& white() const { return white_; }
+    TextureBinding Bind(const std::string& name, bool repeat) { return {Get(name).id, Sampler(repeat)}; }
+    GLuint Sampler(bool repeat) const { return repeat ? repeat_ : clamp_; }
 
   private:
     Texture Load(const std::string& name);
 
     Texture white_;
+    GLuint repeat_ = 0, clamp_ = 0;
     std::unordered_map<std::string, Texture> textures_;
 };
 

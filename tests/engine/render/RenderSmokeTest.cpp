@@ -1,5 +1,6 @@
 #include "RenderFixture.h"
 
+#include "engine/core/ContentPaths.h"
 #include "engine/core/Time.h"
 #include "engine/render/FontFace.h"
 #include "engine/render/LineRenderer.h"
@@ -9,6 +10,9 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
+#include "engine/render/TrailRenderer.h"
+
+#include <stb_image_write.h>
 
 #include <filesystem>
 #include <stb_image.h>
@@ -219,6 +223,40 @@ TEST_F(RenderSmokeTest, MeshBuiltAtRunTimeIsDrawn) {
     // Changing the mesh is picked up on the next frame.
     mesh.SetVertices({{5, 1, 0}, {6, 3, 0}, {7, 1, 0}});
     EXPECT_TRUE(Near(Frame().Pixel(kWidth / 2, kHeight / 2), {0, 0, 255}, 1));
+}
+
+TEST_F(RenderSmokeTest, TrailFollowsAMovingObject) {
+    GameObject* comet = Object("Comet", {-6, 0, 0});
+    auto* trail = comet->AddComponent<TrailRenderer>();
+    trail->time = 2;
+    trail->startWidth = trail->endWidth = 0.6f;
+    for (int i = 0; i <= 30; ++i) {
+        comet->transform().SetPosition({-6 + 0.4f * i, 0, 0});
+        rt_.Step(1.0f / 60);
+    }
+    Image image = Frame();
+    for (float x : {-5.0f, 0.0f, 5.0f}) {
+        int px = kWidth / 2 + static_cast<int>(x * 18);
+        EXPECT_TRUE(Near(image.Pixel(px, kHeight / 2), {255, 255, 255}, 4)) << "x " << x;
+    }
+    EXPECT_TRUE(Near(image.Pixel(kWidth / 2 - 8 * 18, kHeight / 2), {0, 0, 255}, 2)) << "before the start";
+}
+
+TEST_F(RenderSmokeTest, TexturesComeFromContentPngsTheRightWayUp) {
+    // A 1×2 texture: red on top, green below.
+    auto dir = std::filesystem::temp_directory_path() / ("norix-textures-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir / "ui");
+    const unsigned char pixels[] = {255, 0, 0, 255, 0, 255, 0, 255};
+    ASSERT_TRUE(stbi_write_png((dir / "ui" / "flag.png").c_str(), 1, 2, 4, pixels, 4));
+    const std::string content = ContentPaths::ContentDir();
+    ContentPaths::SetContentDir(dir.string());
+    auto* sprite = Object("Flag", {0, 0, 0}, {4, 4, 1})->AddComponent<SpriteRenderer>();
+    sprite->sprite = "ui/flag";
+    Image image = Frame();
+    ContentPaths::SetContentDir(content);
+    std::filesystem::remove_all(dir);
+    EXPECT_TRUE(Near(image.Pixel(kWidth / 2, kHeight / 2 + 20), {255, 0, 0}, 2));
+    EXPECT_TRUE(Near(image.Pixel(kWidth / 2, kHeight / 2 - 20), {0, 255, 0}, 2));
 }
 
 TEST_F(RenderSmokeTest, ScreenshotWritesAPngOfTheFrame) {
