@@ -3,6 +3,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Template.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -12,6 +13,8 @@
 #include "game/ui/ObjectCopy.h"
 #include "game/ui/PanelHUD.h"
 #include "game/ui/PanelPause.h"
+
+#include <algorithm>
 
 namespace UIs {
 
@@ -43,6 +46,11 @@ void PanelUp::Awake() {
     if (!RegisterInstance(*this)) return;
     anim = GetComponent<engine::Animator>();
     if (collectedStoneIcon) trStoneIconsParent = collectedStoneIcon->transform().parent();
+}
+
+void PanelUp::Update() {
+    bool isPauseButtonShown = anim && anim->GetBool("IsShow");
+    if (engine::Input::GetKeyDown(engine::Key::Escape) && (isPauseButtonShown || isGamePaused)) PauseGame();
 }
 
 void PanelUp::ShowPanelUp(bool isShow) {

@@ -49,6 +49,8 @@ class PanelUp : public engine::Behaviour, public Game::SceneInstance<PanelUp> {
     static void Describe(engine::TypeBuilder<PanelUp>& b);
 
     void Awake() override;
+    // Desktop convenience: Escape presses the pause button while it is on screen.
+    void Update() override;
 
     void ShowPanelUp(bool isShow);
     void SetStoneIcons(int totalStones);

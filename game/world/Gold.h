@@ -32,7 +32,6 @@ class Gold : public Saveable {
     void SetGoldText();
     void AddGolds();
     void CreateCollectEffect();
-    bool IsCollected() const { return isCollected; }
 
     // L − |(x mod 2L) − L|: from 0 up to L and back.
     static float PingPong(float x, float length);

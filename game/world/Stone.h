@@ -25,7 +25,6 @@ class Stone : public Saveable {
 
     void CreateDestroyEffect();
     Constants::StoneType GetStoneType() const { return stoneType; }
-    bool IsTriggered() const { return isTriggered; }
     int PanelUpCollectIndex() const { return panelUpCollectIndex; }
 
   protected:

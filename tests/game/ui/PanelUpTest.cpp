@@ -178,5 +178,25 @@ TEST_F(PanelUpTest, AResumeWithinTheHalfSecondCancelsThePendingFreeze) {
     EXPECT_TRUE(bar->isGamePaused);
 }
 
+TEST_F(PanelUpTest, EscapePressesThePauseButtonWhileItIsOnScreen) {
+    BuildLevel(1);
+    auto key = [&] {
+        Frame({engine::InputEvent::KeyDown(engine::Key::Escape)});
+        Frame({engine::InputEvent::KeyUp(engine::Key::Escape)});
+    };
+    key();
+    Frames(40);
+    EXPECT_EQ(engine::Time::timeScale, 0);
+    key(); // the game stands still, the key still resumes
+    EXPECT_EQ(engine::Time::timeScale, 1);
+    EXPECT_FALSE(bar->isGamePaused);
+    // With the bar away (death, completion) the key does nothing.
+    hud->GetComponent<UIs::PanelHUD>()->ShowPanelButtons(false);
+    key();
+    Frames(40);
+    EXPECT_FALSE(bar->isGamePaused);
+    EXPECT_EQ(engine::Time::timeScale, 1);
+}
+
 } // namespace
 } // namespace uitest
