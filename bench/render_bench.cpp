@@ -86,7 +86,10 @@ void BuildScene(Runtime& rt, bool piled) {
     rt.Run(120, 1.0f / 60); // particles reach their steady count
 }
 
-template <bool Step> void BM_Frame(benchmark::State& state) {
+// Pipelined: queue the frame and go on with the next step while the rasteriser threads draw, at most
+// one frame ahead, as with a double-buffered window; the steady-state time per frame is what a 60 fps
+// loop can sustain.
+template <bool Pipelined> void BM_Frame(benchmark::State& state) {
     Display display;
     if (!display.OpenOffscreen(1280, 720)) {
         state.SkipWithError(display.error().c_str());
@@ -94,20 +97,36 @@ template <bool Step> void BM_Frame(benchmark::State& state) {
     }
     Runtime rt;
     BuildScene(rt, state.range(0) == 1);
+    GLsync previous = nullptr;
     for (auto _ : state) {
-        if (Step) rt.Step(1.0f / 60);
-        display.RenderFrame();
-        glFinish(); // count the rasterising, not just the submission
+        if (Pipelined) {
+            rt.Step(1.0f / 60);
+            display.RenderFrame();
+            GLsync queued = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+            glFlush();
+            if (previous) {
+                glClientWaitSync(previous, GL_SYNC_FLUSH_COMMANDS_BIT, GL_TIMEOUT_IGNORED);
+                glDeleteSync(previous);
+            }
+            previous = queued;
+        } else {
+            display.RenderFrame();
+            glFinish(); // count the rasterising, not just the submission
+        }
     }
+    if (previous) glDeleteSync(previous);
+    glFinish();
 }
 
+// One frame drawn and finished on its own.
 void BM_RenderFrame(benchmark::State& state) {
     BM_Frame<false>(state);
 }
-void BM_StepAndRenderFrame(benchmark::State& state) {
+// Step + draw per frame, pipelined.
+void BM_FrameThroughput(benchmark::State& state) {
     BM_Frame<true>(state);
 }
 BENCHMARK(BM_RenderFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_StepAndRenderFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FrameThroughput)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
