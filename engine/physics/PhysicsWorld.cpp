@@ -6,7 +6,7 @@
 #include "engine/physics/BulletScene.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/ColliderEntry.h"
-#include "engine/physics/Collision.h"
+#include "engine/physics/ContactDelivery.h"
 #include "engine/physics/ContactTracker.h"
 #include "engine/physics/PairFilter.h"
 #include "engine/physics/RayQuery.h"
@@ -375,8 +375,7 @@ struct PhysicsWorld::Impl : BulletScene::IntegrationHooks {
         syncedVersion = Transform::latestVersion();
         // Contacts as the bodies now stand, so that leaving or landing is heard in the step it happens.
         scene.DetectContacts();
-        Collect();
-        Dispatch();
+        ContactDelivery([this](uint32_t id) { return ById(id); }).Deliver(Collect(), tracker);
     }
 
     template <class F> void ForEachDynamic(F&& f) {
@@ -477,7 +476,8 @@ struct PhysicsWorld::Impl : BulletScene::IntegrationHooks {
 
     // ---- contacts ----
 
-    void Collect() {
+    // This step's touching pairs, compared with the last step's.
+    const std::vector<ContactTracker::Event>& Collect() {
         tracker.Begin();
         btDispatcher& dispatcher = *scene.world().getDispatcher();
         for (int i = 0, n = dispatcher.getNumManifolds(); i < n; ++i) {
@@ -497,64 +497,7 @@ struct PhysicsWorld::Impl : BulletScene::IntegrationHooks {
                     break;
             }
         }
-        events = &tracker.Finish();
-    }
-
-    void Dispatch() {
-        for (const ContactTracker::Event& ev : *events) {
-            if (ev.trigger) {
-                SendTrigger(ev.a, ev.b, ev.enter);
-                SendTrigger(ev.b, ev.a, ev.enter);
-            } else {
-                SendCollision(ev, true);
-                SendCollision(ev, false);
-            }
-        }
-    }
-
-    // Calls every component of an active object; stops if a call deactivates it.
-    static void ForEachComponent(GameObject& go, const char* what,
-                                 const std::function<void(Component&)>& call) {
-        auto& components = go.components();
-        for (size_t i = 0, n = components.size(); i < n && i < components.size(); ++i) {
-            if (!go.activeInHierarchy()) return;
-            Component* c = components[i].get();
-            Runtime::Current().SafeCall(c, what, [&] { call(*c); });
-        }
-    }
-
-    void SendTrigger(uint32_t receiverId, uint32_t otherId, bool enter) {
-        ColliderEntry* receiver = ById(receiverId);
-        ColliderEntry* other = ById(otherId);
-        if (!receiver || !other) return;
-        Collider& otherCollider = *other->collider;
-        ForEachComponent(
-            receiver->collider->gameObject(), enter ? "OnTriggerEnter" : "OnTriggerExit",
-            [&](Component& c) { enter ? c.OnTriggerEnter(otherCollider) : c.OnTriggerExit(otherCollider); });
-    }
-
-    void SendCollision(const ContactTracker::Event& ev, bool toA) {
-        ColliderEntry* receiver = ById(toA ? ev.a : ev.b);
-        ColliderEntry* other = ById(toA ? ev.b : ev.a);
-        if (!receiver || !other) return;
-        Collision collision;
-        collision.collider = other->collider;
-        collision.gameObject = &other->collider->gameObject();
-        collision.rigidbody = other->body ? other->body->rigidbody : nullptr;
-        for (size_t i = ev.firstContact; i < ev.firstContact + ev.contactCount; ++i) {
-            const ContactTracker::Contact& c = tracker.contacts()[i];
-            collision.contacts.push_back(toA ? ContactPoint{c.onB, c.normalTowardsA, c.separation}
-                                             : ContactPoint{c.onA, -c.normalTowardsA, c.separation});
-        }
-        const char* what = ev.enter ? "OnCollisionEnter" : "OnCollisionExit";
-        auto call = [&](Component& c) {
-            ev.enter ? c.OnCollisionEnter(collision) : c.OnCollisionExit(collision);
-        };
-        GameObject* own = &receiver->collider->gameObject();
-        GameObject* bodyObject = receiver->body ? &receiver->body->rigidbody->gameObject() : nullptr;
-        ForEachComponent(*own, what, call);
-        if (bodyObject && bodyObject != own && ById(toA ? ev.a : ev.b))
-            ForEachComponent(*bodyObject, what, call);
+        return tracker.Finish();
     }
 
     // ---- queries ----
@@ -600,7 +543,6 @@ struct PhysicsWorld::Impl : BulletScene::IntegrationHooks {
     PairFilter filter;
     BulletScene scene{*this};
     ContactTracker tracker;
-    const std::vector<ContactTracker::Event>* events = nullptr;
     std::vector<std::unique_ptr<ColliderEntry>> colliders; // in id order
     std::unordered_map<const Collider*, ColliderEntry*> colliderIndex;
     std::unordered_map<uint32_t, ColliderEntry*> colliderIds;

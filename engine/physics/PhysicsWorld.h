@@ -5,9 +5,9 @@
 //   2. applies impulses, forces, gravity and drag to the bodies' velocities;
 //   3. steps Bullet and writes the bodies' new places and velocities back;
 //   4. compares the touching pairs with the last step's and delivers exits, then enters.
-// Contacts are delivered to every component of the colliders' objects (collisions also to a body's own
-// object when the collider sits on a child). Deactivating or destroying a collider ends its pairs
-// without exits.
+// Contacts are delivered to every component of the colliders' objects, disabled behaviours included, so
+// that they can switch themselves on (collisions also to a body's own object when the collider sits on
+// a child). Deactivating or destroying a collider ends its pairs without exits.
 #pragma once
 #include "engine/core/LayerMask.h"
 #include "engine/core/MathTypes.h"

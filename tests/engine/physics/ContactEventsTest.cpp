@@ -204,6 +204,13 @@ TEST_F(TriggerOverlap, BecomingATriggerPairEndsTheCollisionPair) {
                               "zone:TriggerEnter:mover", "mover:TriggerEnter:zone"}));
 }
 
+TEST_F(TriggerOverlap, DisabledBehavioursHearContactsToo) {
+    zone->GetComponent<Listener>()->SetEnabled(false);
+    mover->transform().SetPosition(Vector3(0.5f, 0, 0));
+    Steps(1);
+    EXPECT_EQ(heard, (Strings{"zone:TriggerEnter:mover", "mover:TriggerEnter:zone"}));
+}
+
 TEST_F(TriggerOverlap, DeactivatingFromACallbackStopsTheOtherSidesCall) {
     struct Deactivator : engine::Behaviour {
         engine::GameObject* victim = nullptr;

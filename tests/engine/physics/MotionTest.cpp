@@ -161,7 +161,7 @@ TEST_F(Motion, DragTakesItsShareEachStepAndNeverReverses) {
     struct Case {
         float drag;
         float afterTen; // speed after ten steps from 10
-    } cases[] = {{0, 10}, {5, 10 * std::pow(0.9f, 10)}, {60, 0}};
+    } cases[] = {{0, 10}, {5, 10 * std::pow(0.9f, 10.0f)}, {60, 0}};
     for (const Case& c : cases) {
         auto* box = Box("box", Vector3(0, 0, 20 * c.drag));
         Rigidbody* rb = Body(*box);
@@ -259,6 +259,42 @@ INSTANTIATE_TEST_SUITE_P(
                       FastCase{"SpeculativeSmallBall", engine::CollisionDetectionMode::ContinuousSpeculative,
                                true, true}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Motion, ContinuousBodyStillRunsAndLandsOnTheGround) {
+    Ground();
+    Cube cube = MakeCube("cube", Vector3(0, 0.5f, 0));
+    cube.rb->SetCollisionDetectionMode(engine::CollisionDetectionMode::Continuous);
+    for (int i = 0; i < 50; ++i) {
+        Vector3 v = cube.rb->velocity();
+        cube.rb->SetVelocity(Vector3(20, i == 10 ? 16 : v.y, 0));
+        Steps(1);
+    }
+    EXPECT_NEAR(cube.position().x, 20, 0.3f);
+    EXPECT_NEAR(cube.position().y, 0.5f, 0.01f) << "jumped, landed and stayed on the ground";
+}
+
+TEST_F(Motion, FrictionDecidesWhetherAJumperSticksToAWall) {
+    // Pressed into a wall every step, as the player's run does.
+    struct Case {
+        float friction;
+        bool slides;
+    } cases[] = {{0, true}, {0.6f, false}};
+    for (const Case& c : cases) {
+        float z = 10 * c.friction;
+        Box("wall", Vector3(1, 5, z), Vector3(1, 10, 1));
+        Cube cube = MakeCube("cube", Vector3(0, 5, z));
+        cube.rb->SetFriction(c.friction);
+        for (int i = 0; i < 25; ++i) {
+            cube.rb->SetVelocity(Vector3(8, cube.rb->velocity().y, 0));
+            Steps(1);
+        }
+        float fallen = 5 - cube.position().y;
+        if (c.slides)
+            EXPECT_GT(fallen, 0.5f * 40 * 0.25f - 0.1f) << "falls as if the wall were not there";
+        else
+            EXPECT_LT(fallen, 0.5f) << "held by friction";
+    }
+}
 
 // ---- riding a moving parent ----
 

@@ -1,5 +1,7 @@
 #include "PhysicsFixture.h"
 
+#include "engine/physics/CapsuleCollider.h"
+
 using namespace phystest;
 using engine::Physics;
 using engine::QueryTriggerInteraction;
@@ -296,4 +298,33 @@ TEST_F(PhysicsTest, RotatedBoxGivesItsTurnedFaceNormal) {
     ASSERT_TRUE(Physics::Raycast(Vector3(-0.5f, 5, 0), Vector3(0, -1, 0), hit));
     EXPECT_NEAR(std::abs(hit.normal.x), std::sqrt(0.5f), 1e-3);
     EXPECT_NEAR(hit.normal.y, std::sqrt(0.5f), 1e-3);
+}
+
+TEST_F(PhysicsTest, CapsuleIsHitOnItsSideAndOnItsCap) {
+    // Radius 0.5, 3 long, upright at the origin: caps reach y ±1.5.
+    auto* capsule = Object("pill", Vector3(0))->AddComponent<engine::CapsuleCollider>();
+    capsule->SetHeight(3);
+    engine::RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(Vector3(-5, 0.8f, 0), Vector3(1, 0, 0), hit));
+    EXPECT_NEAR(hit.point.x, -0.5f, 2e-3);
+    EXPECT_NEAR(hit.normal.x, -1, 2e-3);
+    ASSERT_TRUE(Physics::Raycast(Vector3(0, 5, 0), Vector3(0, -1, 0), hit));
+    EXPECT_NEAR(hit.point.y, 1.5f, 2e-3);
+    EXPECT_NEAR(hit.normal.y, 1, 2e-3);
+    EXPECT_FALSE(Physics::Raycast(Vector3(0, 0, 0), Vector3(1, 0, 0))) << "from inside";
+}
+
+TEST_F(PhysicsTest, MovingAPartOfABodyMovesItsShape) {
+    engine::GameObject* root = Object("root", Vector3(0));
+    root->AddComponent<engine::Rigidbody>()->SetUseGravity(false);
+    auto* part = Box("part", Vector3(0), Vector3(1), false, &root->transform());
+    Steps(1);
+    part->transform().SetLocalPosition(Vector3(3, 0, 0));
+    engine::RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(Vector3(3, 5, 0), Vector3(0, -1, 0), hit));
+    EXPECT_EQ(hit.collider.get(), part);
+    EXPECT_FALSE(Physics::Raycast(Vector3(0, 5, 0), Vector3(0, -1, 0)));
+    Steps(5);
+    EXPECT_EQ(root->transform().position(), Vector3(0)) << "the body itself stays";
+    EXPECT_TRUE(Physics::Raycast(Vector3(3, 5, 0), Vector3(0, -1, 0)));
 }
