@@ -152,22 +152,14 @@ int App::RunScreenshot() {
     }
     std::optional<ReplayScript> replay;
     if (!options_.replay.empty()) {
-        std::string error;
-        replay = ReplayScript::Load(options_.replay, error);
-        if (!replay) {
-            std::fprintf(stderr, "norix: replay %s: %s\n", options_.replay.c_str(), error.c_str());
-            return 2;
-        }
+        replay = LoadReplay();
+        if (!replay) return 2;
         engine::Random::Seed(replay->seed);
         if (replay->scene >= 0)
             runtime_->LoadSceneNow(replay->scene);
         else if (!PrepareLevel(replay->level, replay->difficulty))
             return 1;
-        auto source = std::make_shared<engine::ScriptedInputSource>();
-        for (auto& [frame, list] : replay->events)
-            for (auto& e : list)
-                source->Add(static_cast<int>(frame), e);
-        runtime_->GetSystem<engine::InputSystem>().SetSource(source);
+        FeedReplay(*replay);
     } else {
         StartGame();
     }
@@ -215,12 +207,8 @@ bool App::LevelCompleted() const {
 int App::RunLevel() {
     std::optional<ReplayScript> replay;
     if (!options_.replay.empty()) {
-        std::string error;
-        replay = ReplayScript::Load(options_.replay, error);
-        if (!replay) {
-            std::fprintf(stderr, "norix: replay %s: %s\n", options_.replay.c_str(), error.c_str());
-            return 2;
-        }
+        replay = LoadReplay();
+        if (!replay) return 2;
         if (options_.level && *options_.level != replay->level) {
             std::fprintf(stderr, "norix: replay %s is for level %d, not level %d\n", options_.replay.c_str(),
                          replay->level, *options_.level);
@@ -245,14 +233,9 @@ int App::PlayReplay(const ReplayScript& replay) {
     engine::Random::Seed(replay.seed);
     engine::Screen::width = replay.screenWidth;
     engine::Screen::height = replay.screenHeight;
-    auto source = std::make_shared<engine::ScriptedInputSource>();
     if (!PrepareLevel(replay.level, options_.difficulty.empty() ? replay.difficulty : options_.difficulty))
         return 1;
-    // Frame 0 of the replay is the first frame of the game scene.
-    for (auto& [frame, list] : replay.events)
-        for (auto& e : list)
-            source->Add(static_cast<int>(frame), e);
-    runtime_->GetSystem<engine::InputSystem>().SetSource(source);
+    FeedReplay(replay);
     float dt = 1.0f / static_cast<float>(replay.fps);
     // A few seconds after the last input for the exit to take the player in.
     long limit = replay.lastFrame + 5L * replay.fps;
@@ -298,6 +281,22 @@ int App::PlayRoute() {
                 done ? "completed" : "NOT completed", recording.lastFrame);
     if (!options_.record.empty()) recording.Save(options_.record);
     return done ? 0 : 3;
+}
+
+std::optional<ReplayScript> App::LoadReplay() const {
+    std::string error;
+    auto replay = ReplayScript::Load(options_.replay, error);
+    if (!replay) std::fprintf(stderr, "norix: replay %s: %s\n", options_.replay.c_str(), error.c_str());
+    return replay;
+}
+
+// Frame 0 of the replay is the first frame of the scene it plays.
+void App::FeedReplay(const ReplayScript& replay) {
+    auto source = std::make_shared<engine::ScriptedInputSource>();
+    for (auto& [frame, list] : replay.events)
+        for (auto& e : list)
+            source->Add(static_cast<int>(frame), e);
+    runtime_->GetSystem<engine::InputSystem>().SetSource(source);
 }
 
 void App::StepFrame(float dt) {

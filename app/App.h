@@ -26,6 +26,8 @@ class App {
     bool PrepareLevel(int level, const std::string& difficulty);
     bool LevelCompleted() const;
     int PlayReplay(const ReplayScript& replay);
+    std::optional<ReplayScript> LoadReplay() const;
+    void FeedReplay(const ReplayScript& replay);
     int PlayRoute();
     void PrintSummary() const;
     void StepFrame(float dt);
