@@ -503,7 +503,7 @@ struct PhysicsWorld::Impl : BulletScene::IntegrationHooks {
     // ---- queries ----
 
     bool BuildRay(const Vector3& origin, const Vector3& direction, float maxDistance, LayerMask mask,
-                  QueryTriggerInteraction triggers, RayRequest& ray) {
+                  QueryTriggerInteraction triggers, RayQuery::Ray& ray) {
         if (!math::IsFinite(origin) || !math::IsFinite(direction) || std::isnan(maxDistance)) {
             Log::Warning("ray cast from ({}, {}, {}) with a non-finite value; nothing is hit", origin.x,
                          origin.y, origin.z);
@@ -530,7 +530,7 @@ struct PhysicsWorld::Impl : BulletScene::IntegrationHooks {
         return true;
     }
 
-    static RaycastHit ToHit(const RayResult& r) {
+    static RaycastHit ToHit(const RayQuery::Hit& r) {
         RaycastHit hit;
         hit.point = r.point;
         hit.normal = r.normal;
@@ -569,9 +569,9 @@ void PhysicsWorld::Sync() {
 
 bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance,
                            LayerMask layerMask, QueryTriggerInteraction triggers, RaycastHit* hit) {
-    RayRequest ray;
+    RayQuery::Ray ray;
     if (!impl_->BuildRay(origin, direction, maxDistance, layerMask, triggers, ray)) return false;
-    RayResult result;
+    RayQuery::Hit result;
     if (!RayQuery::Closest(impl_->scene, ray, result)) return false;
     if (hit) *hit = Impl::ToHit(result);
     return true;
@@ -581,9 +581,9 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Vector3& origin, const Ve
                                                  float maxDistance, LayerMask layerMask,
                                                  QueryTriggerInteraction triggers) {
     std::vector<RaycastHit> hits;
-    RayRequest ray;
+    RayQuery::Ray ray;
     if (!impl_->BuildRay(origin, direction, maxDistance, layerMask, triggers, ray)) return hits;
-    for (const RayResult& r : RayQuery::All(impl_->scene, ray))
+    for (const RayQuery::Hit& r : RayQuery::All(impl_->scene, ray))
         hits.push_back(Impl::ToHit(r));
     return hits;
 }

@@ -23,9 +23,9 @@ Vector3 FromBullet(const btVector3& v) {
 // Keeps the hits of one ray: the nearest only, or all of them.
 class RayHits {
   public:
-    RayHits(const RayRequest& ray, bool keepAll) : ray_(ray), keepAll_(keepAll) {}
+    RayHits(const RayQuery::Ray& ray, bool keepAll) : ray_(ray), keepAll_(keepAll) {}
 
-    const RayRequest& ray() const { return ray_; }
+    const RayQuery::Ray& ray() const { return ray_; }
     bool Wanted(const ColliderEntry& e) const {
         if (e.excluded || (e.trigger && !ray_.hitTriggers)) return false;
         int layer = e.collider->gameObject().layer;
@@ -35,20 +35,20 @@ class RayHits {
     void Offer(ColliderEntry& e, float distance, const Vector3& normal) {
         if (distance > ray_.length) return;
         if (!keepAll_ && !hits_.empty() && distance >= hits_.back().distance) return;
-        RayResult hit{&e, distance, ray_.origin + ray_.direction * distance, normal};
+        RayQuery::Hit hit{&e, distance, ray_.origin + ray_.direction * distance, normal};
         if (!keepAll_) hits_.clear();
         hits_.push_back(hit);
     }
-    std::vector<RayResult>& hits() { return hits_; }
+    std::vector<RayQuery::Hit>& hits() { return hits_; }
 
   private:
-    const RayRequest& ray_;
+    const RayQuery::Ray& ray_;
     bool keepAll_;
-    std::vector<RayResult> hits_;
+    std::vector<RayQuery::Hit> hits_;
 };
 
 // Exact tests for boxes and balls (most of a level); origins inside a shape give no hit.
-bool HitBox(const btBoxShape& box, const btTransform& pose, const RayRequest& ray, float& t,
+bool HitBox(const btBoxShape& box, const btTransform& pose, const RayQuery::Ray& ray, float& t,
             Vector3& normal) {
     btVector3 h = box.getHalfExtentsWithMargin();
     btMatrix3x3 toLocal = pose.getBasis().transpose();
@@ -78,7 +78,7 @@ bool HitBox(const btBoxShape& box, const btTransform& pose, const RayRequest& ra
     return true;
 }
 
-bool HitBall(const btSphereShape& ball, const btTransform& pose, const RayRequest& ray, float& t,
+bool HitBall(const btSphereShape& ball, const btTransform& pose, const RayQuery::Ray& ray, float& t,
              Vector3& normal) {
     float r = ball.getRadius();
     Vector3 c = FromBullet(pose.getOrigin());
@@ -116,7 +116,7 @@ class OneShape : public btCollisionWorld::RayResultCallback {
 class RayWalk : public btBroadphaseRayCallback {
   public:
     explicit RayWalk(RayHits& hits) : hits_(hits) {
-        const RayRequest& ray = hits.ray();
+        const RayQuery::Ray& ray = hits.ray();
         from_ = btTransform(btQuaternion::getIdentity(), ToBullet(ray.origin));
         to_ = btTransform(btQuaternion::getIdentity(), ToBullet(ray.origin + ray.direction * ray.length));
         for (int i = 0; i < 3; ++i) {
@@ -170,7 +170,7 @@ class RayWalk : public btBroadphaseRayCallback {
     btTransform from_, to_;
 };
 
-std::vector<RayResult> Cast(BulletScene& scene, const RayRequest& ray, bool keepAll) {
+std::vector<RayQuery::Hit> Cast(BulletScene& scene, const RayQuery::Ray& ray, bool keepAll) {
     RayHits hits(ray, keepAll);
     RayWalk walk(hits);
     scene.world().getBroadphase()->rayTest(ToBullet(ray.origin),
@@ -180,17 +180,17 @@ std::vector<RayResult> Cast(BulletScene& scene, const RayRequest& ray, bool keep
 
 } // namespace
 
-bool RayQuery::Closest(BulletScene& scene, const RayRequest& ray, RayResult& hit) {
-    std::vector<RayResult> hits = Cast(scene, ray, false);
+bool RayQuery::Closest(BulletScene& scene, const RayQuery::Ray& ray, RayQuery::Hit& hit) {
+    std::vector<RayQuery::Hit> hits = Cast(scene, ray, false);
     if (hits.empty()) return false;
     hit = hits.front();
     return true;
 }
 
-std::vector<RayResult> RayQuery::All(BulletScene& scene, const RayRequest& ray) {
-    std::vector<RayResult> hits = Cast(scene, ray, true);
+std::vector<RayQuery::Hit> RayQuery::All(BulletScene& scene, const RayQuery::Ray& ray) {
+    std::vector<RayQuery::Hit> hits = Cast(scene, ray, true);
     std::stable_sort(hits.begin(), hits.end(),
-                     [](const RayResult& a, const RayResult& b) { return a.distance < b.distance; });
+                     [](const RayQuery::Hit& a, const RayQuery::Hit& b) { return a.distance < b.distance; });
     return hits;
 }
 

@@ -11,26 +11,25 @@ namespace engine {
 class BulletScene;
 struct ColliderEntry;
 
-struct RayRequest {
-    Vector3 origin{0, 0, 0};
-    Vector3 direction{0, 0, 1}; // unit
-    float length = 0;           // finite
-    uint32_t layerMask = 0xFFFFFFFFu;
-    bool hitTriggers = true;
-};
-
-struct RayResult {
-    ColliderEntry* entry = nullptr;
-    float distance = 0;
-    Vector3 point{0, 0, 0};
-    Vector3 normal{0, 0, 0};
-};
-
 class RayQuery {
   public:
-    static bool Closest(BulletScene& scene, const RayRequest& ray, RayResult& hit);
+    struct Ray {
+        Vector3 origin{0, 0, 0};
+        Vector3 direction{0, 0, 1}; // unit
+        float length = 0;           // finite
+        uint32_t layerMask = 0xFFFFFFFFu;
+        bool hitTriggers = true;
+    };
+    struct Hit {
+        ColliderEntry* entry = nullptr;
+        float distance = 0;
+        Vector3 point{0, 0, 0};
+        Vector3 normal{0, 0, 0};
+    };
+
+    static bool Closest(BulletScene& scene, const Ray& ray, Hit& hit);
     // Every collider hit, nearest first.
-    static std::vector<RayResult> All(BulletScene& scene, const RayRequest& ray);
+    static std::vector<Hit> All(BulletScene& scene, const Ray& ray);
 };
 
 } // namespace engine
