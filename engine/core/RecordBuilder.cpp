@@ -7,7 +7,9 @@ namespace engine {
 void ReadFields(const std::vector<FieldInfo>& fields, void* self, const Json& j, FieldContext& ctx,
                 const std::vector<std::string>& reservedKeys) {
     if (!j.is_object()) ctx.Fail("expected an object");
-    for (auto& [key, value] : j.items()) {
+    for (auto& item : j.items()) {
+        const std::string& key = item.key();
+        const Json& value = item.value();
         if (std::find(reservedKeys.begin(), reservedKeys.end(), key) != reservedKeys.end()) continue;
         FieldContext::Scope s(ctx, key);
         auto it =
