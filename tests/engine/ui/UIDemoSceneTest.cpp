@@ -4,6 +4,8 @@
 
 #include "engine/anim/AnimTypes.h"
 #include "engine/anim/Animator.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/AudioTypes.h"
 #include "engine/core/CoreTypes.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
@@ -23,6 +25,7 @@ class UIDemoScene : public uitest::UIWorld {
         auto& registry = ComponentRegistry::Global();
         if (!registry.Has("Camera")) RegisterCoreTypes(registry);
         if (!registry.Has("Animator")) RegisterAnimTypes(registry);
+        if (!registry.Has("AudioSource")) RegisterAudioTypes(registry);
         SetScreen(1280, 720);
         auto roots = Resources::Load("scenes/sandbox/UIDemo").InstantiateScene();
         ASSERT_EQ(roots.size(), 2u);
@@ -57,6 +60,12 @@ TEST_F(UIDemoScene, PanelSlidesInOnTheButtonAndOutAgainWhilePaused) {
     EXPECT_FALSE(body.activeSelf());
     Tap(Centre("ShowButton"));
     Seconds(0.6f);
+    // The click is heard along with the music that started with the scene.
+    auto* heard = AudioSystem::Get().recorder();
+    ASSERT_NE(heard, nullptr);
+    std::vector<std::string> clips;
+    for (auto& p : heard->plays()) clips.push_back(p.clip);
+    EXPECT_EQ(clips, (std::vector<std::string>{"audio/music_loop", "audio/ui_click"}));
     EXPECT_EQ(anim->currentStateName(), "Shown");
     EXPECT_TRUE(body.activeSelf());
     EXPECT_FLOAT_EQ(body.transform().localPosition().x, 0);
