@@ -10,6 +10,7 @@
 #include "game/ui/PanelDeath.h"
 #include "game/ui/PanelGolds.h"
 #include "game/ui/PanelHUD.h"
+#include "game/ui/PanelHelpScreen.h"
 #include "game/ui/PanelLevelComplete.h"
 #include "game/ui/PanelLevelStart.h"
 #include "game/ui/PanelMenuHome.h"
@@ -38,6 +39,7 @@ void RegisterGameUITypes(engine::ComponentRegistry& registry) {
     registry.Register<PanelMenuHome>("PanelMenuHome");
     registry.Register<PanelPause>("PanelPause");
     registry.Register<PanelMessage>("PanelMessage");
+    registry.Register<PanelHelpScreen>("PanelHelpScreen");
 }
 
 } // namespace UIs
