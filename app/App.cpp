@@ -56,7 +56,7 @@ bool App::Boot() {
     Game::RegisterGameTypes();
     std::string dataDir = options_.dataDir;
     // A played-back run must not touch the player's own progress.
-    if (dataDir.empty() && !options_.replay.empty()) {
+    if (dataDir.empty() && (!options_.replay.empty() || !options_.route.empty())) {
         std::string pattern = (std::filesystem::temp_directory_path() / "norix-replay-XXXXXX").string();
         if (!mkdtemp(pattern.data())) {
             engine::Log::Error("Cannot create a temporary data folder");
@@ -272,15 +272,16 @@ int App::PlayRoute() {
         std::make_shared<RecordingInputSource>(source, recording));
     const float dt = 1.0f / static_cast<float>(recording.fps);
     long idle = 0;
-    for (long frame = 0; frame < 60L * 600 && !LevelCompleted() && !missingLevel_ && idle < 300; ++frame) {
+    for (long frame = 0; frame < 60L * 180 && !LevelCompleted() && !missingLevel_ && idle < 300; ++frame) {
         StepFrame(dt);
         if (source->finished()) ++idle;
     }
     bool done = LevelCompleted();
-    std::printf("route level %d: %s after %ld frames\n", recording.level,
-                done ? "completed" : "NOT completed", recording.lastFrame);
+    std::printf("route level %d: %s after %ld frames%s\n", recording.level,
+                done ? "completed" : "NOT completed", recording.lastFrame,
+                source->finished() ? "" : " (the route did not get to its end)");
     if (!options_.record.empty()) recording.Save(options_.record);
-    return done ? 0 : 3;
+    return done ? 0 : source->finished() ? 3 : 4;
 }
 
 std::optional<ReplayScript> App::LoadReplay() const {

@@ -78,14 +78,15 @@ class SteppedWorld : public btDiscreteDynamicsWorld {
     void performDiscreteCollisionDetection() override {
         if (!contactsCurrent_) {
             btDiscreteDynamicsWorld::performDiscreteCollisionDetection();
-            return;
+        } else {
+            contactsCurrent_ = false;
+            updateAabbs();
+            computeOverlappingPairs();
+            dispatcher_.setNearCallback(NearIfPlaced);
+            dispatcher_.dispatchAllCollisionPairs(getPairCache(), getDispatchInfo(), &dispatcher_);
+            dispatcher_.setNearCallback(btCollisionDispatcher::defaultNearCallback);
         }
-        contactsCurrent_ = false;
-        updateAabbs();
-        computeOverlappingPairs();
-        dispatcher_.setNearCallback(NearIfPlaced);
-        dispatcher_.dispatchAllCollisionPairs(getPairCache(), getDispatchInfo(), &dispatcher_);
-        dispatcher_.setNearCallback(btCollisionDispatcher::defaultNearCallback);
+        SmoothSeams();
     }
 
   protected:
@@ -96,6 +97,35 @@ class SteppedWorld : public btDiscreteDynamicsWorld {
     }
 
   private:
+    // A body sliding over two static blocks that meet at the same height can touch the side of the
+    // next block at the seam and stop dead. A sideways contact at the very top of a static block, made
+    // by a body whose underside is level with that top, is turned into ground contact.
+    void SmoothSeams() {
+        constexpr btScalar kTopBand = 0.15f, kLevel = 0.2f;
+        for (int m = 0; m < dispatcher_.getNumManifolds(); ++m) {
+            btPersistentManifold* manifold = dispatcher_.getManifoldByIndexInternal(m);
+            auto* a = static_cast<const btCollisionObject*>(manifold->getBody0());
+            auto* b = static_cast<const btCollisionObject*>(manifold->getBody1());
+            bool aMoves = !a->isStaticOrKinematicObject(), bMoves = !b->isStaticOrKinematicObject();
+            if (aMoves == bMoves || !a->hasContactResponse() || !b->hasContactResponse()) continue;
+            const btCollisionObject* ground = aMoves ? b : a;
+            const btCollisionObject* mover = aMoves ? a : b;
+            if (!ground->isStaticObject()) continue;
+            btVector3 gMin, gMax, mMin, mMax;
+            ground->getCollisionShape()->getAabb(ground->getWorldTransform(), gMin, gMax);
+            mover->getCollisionShape()->getAabb(mover->getWorldTransform(), mMin, mMax);
+            if (mMin.y() < gMax.y() - kLevel) continue;
+            for (int i = 0; i < manifold->getNumContacts(); ++i) {
+                btManifoldPoint& point = manifold->getContactPoint(i);
+                btVector3 onGround = aMoves ? point.getPositionWorldOnB() : point.getPositionWorldOnA();
+                if (std::abs(point.m_normalWorldOnB.y()) > 0.7f || gMax.y() - onGround.y() > kTopBand)
+                    continue;
+                // The normal points from body 1 towards body 0.
+                point.m_normalWorldOnB = btVector3(0, aMoves ? 1 : -1, 0);
+            }
+        }
+    }
+
     btCollisionDispatcher& dispatcher_;
     BulletScene::IntegrationHooks& hooks_;
     bool contactsCurrent_ = false;

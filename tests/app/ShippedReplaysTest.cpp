@@ -54,3 +54,12 @@ TEST(BrokenReplay, IsAUsageError) {
 }
 
 } // namespace
+
+// Landing right before the seam of two tiles of the same height once left Norix stuck against the side
+// of the next block.
+TEST(Route, RunsOnAcrossATileSeamAfterLanding) {
+    Options options;
+    options.route = std::string(NORIX_TEST_DATA) + "/app/seam.route";
+    App app(options);
+    EXPECT_EQ(app.Run(), 3); // the route reached its end; the level is not completed by it
+}
