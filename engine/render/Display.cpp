@@ -145,13 +145,13 @@ void Display::Pace() {
     lastPresent_ = Clock::now();
 }
 
-Image Display::Capture() {
+Picture Display::Capture() {
     if (!Draw()) return {};
     return GlRenderer::ReadPixels(width_, height_);
 }
 
 bool Display::Screenshot(const std::string& path) {
-    Image image = Capture();
+    Picture image = Capture();
     if (image.width == 0) {
         Log::Error("Screenshot {}: nothing to capture ({})", path,
                    isOpen() ? "window minimised" : "no display open");

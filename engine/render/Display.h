@@ -6,7 +6,7 @@
 //   while (display.PumpEvents()) { runtime.Step(dt); display.RenderFrame(); }
 // Offscreen (no display server or GPU needed): OpenOffscreen(w, h), Step frames, Screenshot(path).
 #pragma once
-#include "engine/render/Image.h"
+#include "engine/render/Picture.h"
 
 #include <chrono>
 #include <memory>
@@ -52,7 +52,7 @@ class Display {
     // most 60 frames per second, even where the driver ignores vsync.
     void RenderFrame();
     // Draws the current runtime and returns its pixels.
-    Image Capture();
+    Picture Capture();
     // Capture() written as a PNG; false (logged) when the file cannot be written.
     bool Screenshot(const std::string& path);
 

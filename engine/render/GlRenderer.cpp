@@ -41,9 +41,9 @@ void GlRenderer::Draw(int width, int height) {
             overlay_->Draw(overlay->list(), width, height);
 }
 
-Image GlRenderer::ReadPixels(int width, int height) {
-    Image image{width, height,
-                std::vector<std::uint8_t>(static_cast<size_t>(width) * static_cast<size_t>(height) * 4)};
+Picture GlRenderer::ReadPixels(int width, int height) {
+    Picture image{width, height,
+                  std::vector<std::uint8_t>(static_cast<size_t>(width) * static_cast<size_t>(height) * 4)};
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
     return image;

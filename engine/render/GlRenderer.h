@@ -3,8 +3,8 @@
 #pragma once
 #include "engine/render/GlProgram.h"
 #include "engine/render/GlyphAtlas.h"
-#include "engine/render/Image.h"
 #include "engine/render/OverlayRenderer.h"
+#include "engine/render/Picture.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/TextureCache.h"
 
@@ -21,7 +21,7 @@ class GlRenderer {
     // Draws the current runtime into the bound framebuffer of width × height pixels.
     void Draw(int width, int height);
     // The bound framebuffer's pixels.
-    static Image ReadPixels(int width, int height);
+    static Picture ReadPixels(int width, int height);
 
   private:
     GlRenderer() = default;

@@ -45,10 +45,10 @@ class RenderFixture : public ::testing::Test {
         return go;
     }
 
-    Image Frame() { return display_->Capture(); }
+    Picture Frame() { return display_->Capture(); }
 
     // Pixels of the image that differ from the background by more than a little.
-    static int CountNotBackground(const Image& image, int x0 = 0, int y0 = 0, int x1 = kWidth,
+    static int CountNotBackground(const Picture& image, int x0 = 0, int y0 = 0, int x1 = kWidth,
                                   int y1 = kHeight) {
         int n = 0;
         for (int y = y0; y < y1; ++y)

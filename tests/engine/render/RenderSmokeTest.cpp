@@ -26,7 +26,7 @@ class RenderSmokeTest : public RenderFixture {};
 TEST_F(RenderSmokeTest, RedCubeOnBlueShowsRedCentreAndBlueCorners) {
     auto* cube = Object("Cube", {0, 0, 0}, {3, 3, 3})->AddComponent<MeshRenderer>();
     cube->material.color = {1, 0, 0, 1};
-    Image image = Frame();
+    Picture image = Frame();
     auto centre = image.Pixel(kWidth / 2, kHeight / 2);
     // Lit, so not pure red, but clearly red.
     EXPECT_GT(centre[0], 150);
@@ -88,7 +88,7 @@ TEST_F(RenderSmokeTest, CubeFacesAreShadedDifferently) {
     auto* go = Object("Cube", {0, 0, 0}, {4, 4, 4});
     go->transform().SetEulerAngles({30, 40, 0});
     go->AddComponent<MeshRenderer>()->material.color = {1, 1, 1, 1};
-    Image image = Frame();
+    Picture image = Frame();
     // A turned cube shows three faces; sample a column through it and collect distinct greys.
     std::set<int> shades;
     for (int y = 40; y < 140; y += 4)
@@ -101,7 +101,7 @@ TEST_F(RenderSmokeTest, LineFromLeftToRightCrossesTheMiddleRow) {
     line->positions = {{-20, 0, 0}, {20, 0, 0}};
     line->SetWidth(0.5f, 0.5f);
     line->SetColors({1, 1, 1, 1}, {1, 1, 1, 1});
-    Image image = Frame();
+    Picture image = Frame();
     for (int x : {2, kWidth / 4, kWidth / 2, kWidth - 3})
         EXPECT_TRUE(Near(image.Pixel(x, kHeight / 2), {255, 255, 255}, 4)) << "x " << x;
     EXPECT_TRUE(Near(image.Pixel(kWidth / 2, kHeight / 2 + 20), {0, 0, 255}, 2));
@@ -117,7 +117,7 @@ TEST_F(RenderSmokeTest, TransparentQuadBlendsWithWhatIsBehind) {
     front->material.color = {0, 1, 0, 0.5f};
     front->material.transparent = true;
     front->material.unlit = true;
-    Image image = Frame();
+    Picture image = Frame();
     EXPECT_TRUE(Near(image.Pixel(kWidth / 2, kHeight / 2), {128, 128, 0}, 6));
     // Only the red quad out here.
     EXPECT_TRUE(Near(image.Pixel(kWidth / 2 + 27, kHeight / 2), {255, 0, 0}, 2));
@@ -144,7 +144,7 @@ TEST_F(RenderSmokeTest, ParticlesEmittedForOneSecondAreVisible) {
     ps->shape.type = ParticleShapeType::Circle;
     rt_.Run(60, 1.0f / 60);
     ASSERT_GT(ps->particleCount(), 30);
-    Image image = Frame();
+    Picture image = Frame();
     int yellow = 0;
     for (int y = 0; y < kHeight; ++y)
         for (int x = 0; x < kWidth; ++x)
@@ -158,7 +158,7 @@ TEST_F(RenderSmokeTest, WorldTextDrawsGlyphPixels) {
     text->text = "NORIX";
     text->characterSize = 2; // two units: 36 pixels per em
     text->color = {1, 1, 1, 1};
-    Image image = Frame();
+    Picture image = Frame();
     int inside =
         CountNotBackground(image, kWidth / 2 - 70, kHeight / 2 - 25, kWidth / 2 + 70, kHeight / 2 + 25);
     EXPECT_GT(inside, 300);
@@ -178,7 +178,7 @@ TEST_F(RenderSmokeTest, OverlayDrawsInScreenPixelsFromTheBottomLeft) {
     overlay.PushClip({100, 0, 20, 180});
     overlay.AddRect(white);
     overlay.PopClip();
-    Image image = Frame();
+    Picture image = Frame();
     EXPECT_TRUE(Near(image.Pixel(15, 15), {0, 255, 0}, 1));
     EXPECT_TRUE(Near(image.Pixel(15, kHeight - 15), {0, 0, 255}, 1)) << "drawn from the top instead";
     EXPECT_TRUE(Near(image.Pixel(110, 110), {255, 255, 255}, 1));
@@ -196,7 +196,7 @@ TEST_F(RenderSmokeTest, OverlayTextDrawsGlyphsInsideItsRect) {
     label.vertical = VerticalAlign::Middle;
     label.richText = true;
     OverlaySystem::List().AddText(label);
-    Image image = Frame();
+    Picture image = Frame();
     int red = 0, white = 0;
     for (int y = 0; y < kHeight; ++y)
         for (int x = 0; x < kWidth; ++x) {
@@ -234,7 +234,7 @@ TEST_F(RenderSmokeTest, TrailFollowsAMovingObject) {
         comet->transform().SetPosition({-6 + 0.4f * i, 0, 0});
         rt_.Step(1.0f / 60);
     }
-    Image image = Frame();
+    Picture image = Frame();
     for (float x : {-5.0f, 0.0f, 5.0f}) {
         int px = kWidth / 2 + static_cast<int>(x * 18);
         EXPECT_TRUE(Near(image.Pixel(px, kHeight / 2), {255, 255, 255}, 4)) << "x " << x;
@@ -252,7 +252,7 @@ TEST_F(RenderSmokeTest, TexturesComeFromContentPngsTheRightWayUp) {
     ContentPaths::SetContentDir(dir.string());
     auto* sprite = Object("Flag", {0, 0, 0}, {4, 4, 1})->AddComponent<SpriteRenderer>();
     sprite->sprite = "ui/flag";
-    Image image = Frame();
+    Picture image = Frame();
     ContentPaths::SetContentDir(content);
     std::filesystem::remove_all(dir);
     EXPECT_TRUE(Near(image.Pixel(kWidth / 2, kHeight / 2 + 20), {255, 0, 0}, 2));

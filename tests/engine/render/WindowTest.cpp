@@ -31,7 +31,7 @@ TEST(WindowTest, ResizingDownToOnePixelKeepsRendering) {
         ASSERT_EQ(Screen::height, h);
         rt.Step(1.0f / 60);
         display.RenderFrame();
-        Image image = display.Capture();
+        Picture image = display.Capture();
         ASSERT_EQ(image.width, w);
         EXPECT_EQ(image.Pixel(w / 2, h / 2)[0], 255);
     }

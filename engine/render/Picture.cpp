@@ -1,17 +1,17 @@
-#include "engine/render/Image.h"
+#include "engine/render/Picture.h"
 
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb_image_write.h>
 
 namespace engine {
 
-std::array<std::uint8_t, 4> Image::Pixel(int x, int y) const {
+std::array<std::uint8_t, 4> Picture::Pixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= width || y >= height) return {0, 0, 0, 0};
     size_t i = (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4;
     return {rgba[i], rgba[i + 1], rgba[i + 2], rgba[i + 3]};
 }
 
-bool Image::SavePng(const std::string& path) const {
+bool Picture::SavePng(const std::string& path) const {
     if (width <= 0 || height <= 0) return false;
     std::vector<std::uint8_t> opaque = rgba;
     for (size_t i = 3; i < opaque.size(); i += 4)
