@@ -153,3 +153,20 @@ TEST_F(MovementTest, AnInvisiblePlayerIsMidGrey) {
     norix->SetInvisible(false);
     EXPECT_EQ(color(), (engine::Color{0, 0, 0, 1}));
 }
+
+// Landing in the middle of a roll: the body is square again at once and the player stays on the ground,
+// so a jump pressed on landing takes off.
+TEST_F(MovementTest, LandingMidRollKeepsThePlayerGroundedForTheNextJump) {
+    norix->inputControl->Jump();
+    FramesUntil([&] { return Speed(norix).y < 0 && norix->transform().position().y < 1.6f; });
+    Move().MoveRight(); // starts a quarter roll that the landing cuts short
+    FramesUntil([&] { return Move().isGrounded; });
+    for (int i = 0; i < 10; ++i) {
+        Frames(1);
+        ASSERT_TRUE(Move().isGrounded) << "frame " << i << " after landing";
+    }
+    Move().MoveStop();
+    norix->inputControl->Jump();
+    Frames(2);
+    EXPECT_GT(Speed(norix).y, 10);
+}
