@@ -16,10 +16,10 @@ class LevelExitTest : public LevelFixture {
             "states": [{"name": "Closed"}, {"name": "Open"}],
             "transitions": [{"from": "Closed", "to": "Open", "conditions": [{"parameter": "IsOpen", "equals": true}]},
                             {"from": "Open", "to": "Closed", "conditions": [{"parameter": "IsOpen", "equals": false}]}]})");
-        Write("effects/Complete", R"({"name": "Complete Effect"})");
+        Write("testfx/Complete", R"({"name": "Complete Effect"})");
         Write("world/Exit", R"({"name": "Exit", "components": [
                 {"type": "Animator", "controller": "animators/Door"},
-                {"type": "LevelExit", "doorEffect": {"ref": "Effect"}, "prefabLevelCompleteEffect": "effects/Complete"}],
+                {"type": "LevelExit", "doorEffect": {"ref": "Effect"}, "prefabLevelCompleteEffect": "testfx/Complete"}],
             "children": [
                 {"name": "Effect", "active": false},
                 {"name": "Trigger", "components": [{"type": "BoxCollider", "isTrigger": true},
