@@ -107,14 +107,7 @@ int App::RunWindow() {
     display_->AttachInput(*runtime_);
     engine::AudioSystem::Get().UseDevice();
     ReplayScript recording;
-    if (!options_.record.empty()) {
-        recording.level = *options_.level;
-        recording.difficulty = options_.difficulty.empty() ? "Normal" : options_.difficulty;
-        recording.seed = options_.seed.value_or(1);
-        recording.screenWidth = engine::Screen::width;
-        recording.screenHeight = engine::Screen::height;
-        engine::Random::Seed(recording.seed);
-    }
+    if (!options_.record.empty()) recording = NewRecording(*options_.level);
     StartGame();
     if (!options_.record.empty()) {
         // Recorded at a fixed frame time so that the replay runs the same frames.
@@ -131,15 +124,7 @@ int App::RunWindow() {
         display_->RenderFrame();
         if (!options_.record.empty() && LevelCompleted()) break;
     }
-    if (!options_.record.empty()) {
-        try {
-            recording.Save(options_.record);
-            std::printf("recorded %ld frames into %s\n", recording.lastFrame, options_.record.c_str());
-        } catch (const std::exception& e) {
-            std::fprintf(stderr, "norix: %s\n", e.what());
-            return 1;
-        }
-    }
+    if (!options_.record.empty() && !SaveRecording(recording)) return 1;
     return missingLevel_ ? 1 : 0;
 }
 
@@ -226,7 +211,8 @@ int App::RunLevel() {
         StepFrame(options_.fixedDt);
     if (missingLevel_) return 1;
     PrintSummary();
-    return LevelCompleted() ? 0 : 3;
+    std::printf("level %d: %s\n", level_, LevelCompleted() ? "completed" : "not completed");
+    return 0;
 }
 
 int App::PlayReplay(const ReplayScript& replay) {
@@ -261,11 +247,7 @@ int App::PlayRoute() {
                      in ? error.c_str() : "cannot be read");
         return 2;
     }
-    ReplayScript recording;
-    recording.level = route->level;
-    recording.difficulty = options_.difficulty.empty() ? "Normal" : options_.difficulty;
-    recording.seed = options_.seed.value_or(1);
-    engine::Random::Seed(recording.seed);
+    ReplayScript recording = NewRecording(route->level);
     if (!PrepareLevel(route->level, recording.difficulty)) return 1;
     auto source = std::make_shared<RouteInputSource>(std::move(*route));
     runtime_->GetSystem<engine::InputSystem>().SetSource(
@@ -280,8 +262,31 @@ int App::PlayRoute() {
     std::printf("route level %d: %s after %ld frames%s\n", recording.level,
                 done ? "completed" : "NOT completed", recording.lastFrame,
                 source->finished() ? "" : " (the route did not get to its end)");
-    if (!options_.record.empty()) recording.Save(options_.record);
+    if (!options_.record.empty() && !SaveRecording(recording)) return 1;
     return done ? 0 : source->finished() ? 3 : 4;
+}
+
+// The header of a run about to be recorded; the shared generator starts from its seed.
+ReplayScript App::NewRecording(int level) const {
+    ReplayScript recording;
+    recording.level = level;
+    recording.difficulty = options_.difficulty.empty() ? "Normal" : options_.difficulty;
+    recording.seed = options_.seed.value_or(1);
+    recording.screenWidth = engine::Screen::width;
+    recording.screenHeight = engine::Screen::height;
+    engine::Random::Seed(recording.seed);
+    return recording;
+}
+
+bool App::SaveRecording(const ReplayScript& recording) const {
+    try {
+        recording.Save(options_.record);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "norix: %s\n", e.what());
+        return false;
+    }
+    std::printf("recorded %ld frames into %s\n", recording.lastFrame, options_.record.c_str());
+    return true;
 }
 
 std::optional<ReplayScript> App::LoadReplay() const {

@@ -27,6 +27,8 @@ class App {
     bool LevelCompleted() const;
     int PlayReplay(const ReplayScript& replay);
     std::optional<ReplayScript> LoadReplay() const;
+    ReplayScript NewRecording(int level) const;
+    bool SaveRecording(const ReplayScript& recording) const;
     void FeedReplay(const ReplayScript& replay);
     int PlayRoute();
     void PrintSummary() const;

@@ -13,6 +13,7 @@ struct LogState {
     std::mutex mutex;
     std::shared_ptr<spdlog::logger> logger;
     std::shared_ptr<spdlog::sinks::sink> console;
+    std::shared_ptr<spdlog::sinks::sink> file;
     Log::Listener listener;
     bool consoleOn = true;
 
@@ -48,7 +49,11 @@ void Log::OpenFile(const std::string& path) {
     try {
         auto file = std::make_shared<spdlog::sinks::basic_file_sink_mt>(path, false);
         file->set_pattern("[%Y-%m-%d %H:%M:%S.%e] [%l] %v");
-        s.logger->sinks().push_back(file);
+        // One log file at a time: a new data folder takes over from the old one.
+        auto& sinks = s.logger->sinks();
+        if (s.file) std::erase(sinks, s.file);
+        s.file = file;
+        sinks.push_back(file);
     } catch (const spdlog::spdlog_ex& e) {
         s.logger->warn("Cannot open log file {}: {}", path, e.what());
     }

@@ -12,7 +12,7 @@ class Log {
   public:
     using Listener = std::function<void(LogLevel, const std::string&)>;
 
-    // Adds a file sink; until called, the log goes to the console only.
+    // Logs into this file as well as the console, instead of any file opened before.
     static void OpenFile(const std::string& path);
     static void SetConsole(bool on);
     // Tests hook in here to read what was logged; pass nullptr to remove.
