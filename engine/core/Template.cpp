@@ -50,7 +50,7 @@ class Parser {
             }
             Overrides(j["override"], path, out);
         }
-        Components(j, path, out);
+        Components(j, out);
         if (j.contains("children")) {
             FieldContext::Scope s(ctx_, "children");
             const Json& children = j["children"];
@@ -165,7 +165,7 @@ class Parser {
         }
     }
 
-    void Components(const Json& j, const std::string& path, TemplateNode& out) {
+    void Components(const Json& j, TemplateNode& out) {
         if (!j.contains("components")) return;
         FieldContext::Scope s(ctx_, "components");
         const Json& list = j["components"];
@@ -187,15 +187,12 @@ class Parser {
                 FieldContext::Scope se(ctx_, "enabled");
                 FieldTraits<bool>::Read(comp.enabled, c["enabled"], ctx_);
             }
-            comp.base = Base(path);
+            // References written in this file are relative to this file's root ("").
             comp.file = ctx_.file;
             comp.jsonPath = ctx_.path;
             out.components.push_back(std::move(comp));
         }
     }
-
-    // References written in this file are relative to this file's root.
-    std::string Base(const std::string&) const { return ""; }
 
     FieldContext ctx_;
 };

@@ -307,7 +307,9 @@ void SceneRenderer::AddText(TextMesh& text) {
 
 void SceneRenderer::AddStreamItem(GLint first, int order, float depth, TextureBinding texture,
                                   bool alphaTexture) {
-    Transparent t{order, depth};
+    Transparent t{};
+    t.order = order;
+    t.depth = depth;
     t.texture = texture;
     t.alphaTexture = alphaTexture;
     t.first = first;

@@ -83,7 +83,9 @@ TEST_F(NorixFixture, SwipeSteeringFollowsTheControlSetting) {
         EXPECT_EQ(norix->swipeControl->enabled(), c.enabledAfterCreation);
         Frames(12);
         EXPECT_EQ(norix->swipeControl->enabled(), c.enabledLater);
-        if (c.enabledLater) EXPECT_EQ(norix->swipeControl->SWIPE_SENSITIVITY, 30);
+        if (c.enabledLater) {
+            EXPECT_EQ(norix->swipeControl->SWIPE_SENSITIVITY, 30);
+        }
         engine::Destroy(&norix->gameObject());
         Frames(1);
     }

@@ -129,7 +129,9 @@ TEST_F(PanelLevelCompleteTest, TheLevelTitleAndBossWarningShowOnlyOnAFreshStart)
         EXPECT_FALSE(Find("Level Start/Level Text")->activeSelf());
         Frames(4);
         EXPECT_EQ(Find("Level Start/Level Text")->activeSelf(), c.levelText);
-        if (c.levelText) EXPECT_EQ(Get<engine::Text>("Level Start/Level Text/Label")->text, "LEVEL 07");
+        if (c.levelText) {
+            EXPECT_EQ(Get<engine::Text>("Level Start/Level Text/Label")->text, "LEVEL 07");
+        }
         Frames(3 * 60 - 4);
         EXPECT_FALSE(Find("Level Start/Boss Text")->activeSelf());
         Frames(4);

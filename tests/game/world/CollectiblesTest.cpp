@@ -117,7 +117,7 @@ TEST_F(CollectiblesTest, GoldPickedUpBeforeTheCheckpointStaysCollected) {
 }
 
 TEST_F(CollectiblesTest, TwoCollidersEnteringTogetherPayAndFillOnce) {
-    Game::Gold* gold = AddGold({4, 1, 0}, 10);
+    AddGold({4, 1, 0}, 10);
     Game::Stone* stone = AddStone({8, 1, 0});
     hud->GetComponent<UIs::PanelHUD>()->SetStones({stone, AddStone({12, 1, 0})});
     Gather();
