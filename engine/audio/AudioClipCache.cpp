@@ -1,4 +1,6 @@
 #include "engine/audio/AudioClipCache.h"
+
+#include "engine/core/AssetPath.h"
 #include "engine/core/ContentPaths.h"
 #include "engine/core/Log.h"
 
@@ -59,13 +61,7 @@ std::string AudioClipCache::Resolve(const std::string& reference) {
 }
 
 bool AudioClipCache::IsValidReference(const std::string& reference) {
-    if (reference.empty() || reference.front() == '/' || reference.find('\\') != std::string::npos ||
-        reference.find('\0') != std::string::npos)
-        return false;
-    std::istringstream parts(reference);
-    for (std::string part; std::getline(parts, part, '/');)
-        if (part.empty() || part == "." || part == "..") return false;
-    return reference.back() != '/';
+    return AssetPath::IsSafe(reference);
 }
 
 void AudioClipCache::Clear() {

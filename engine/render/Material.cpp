@@ -1,7 +1,7 @@
 #include "engine/render/Material.h"
 
 #include "engine/core/Log.h"
-#include "engine/render/AssetPath.h"
+#include "engine/core/AssetPath.h"
 
 #include <fstream>
 #include <unordered_map>

@@ -1,7 +1,7 @@
 #include "engine/ui/SpriteCatalog.h"
 
 #include "engine/core/Log.h"
-#include "engine/render/AssetPath.h"
+#include "engine/core/AssetPath.h"
 
 #include <filesystem>
 #include <unordered_map>

@@ -1,4 +1,4 @@
-#include "engine/render/AssetPath.h"
+#include "engine/core/AssetPath.h"
 
 #include "engine/core/ContentPaths.h"
 
