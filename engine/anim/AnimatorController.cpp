@@ -4,7 +4,7 @@
 #include "engine/core/ContentError.h"
 #include "engine/core/FieldTraits.h"
 #include "engine/core/Log.h"
-#include "engine/render/AssetPath.h"
+#include "engine/core/AssetPath.h"
 
 #include <cmath>
 #include <fstream>
