@@ -5,7 +5,6 @@
 #include "engine/core/Log.h"
 
 #include <filesystem>
-#include <sstream>
 #include <unordered_map>
 
 namespace engine {
