@@ -1,7 +1,7 @@
 #include "engine/core/Resources.h"
 
 #include "engine/core/ContentError.h"
-#include "engine/core/ContentPaths.h"
+#include "engine/core/AssetPath.h"
 #include "engine/core/Log.h"
 
 #include <algorithm>
@@ -23,7 +23,7 @@ Cache& cache() {
 } // namespace
 
 std::string Resources::FilePath(const std::string& path) {
-    return ContentPaths::ContentDir() + "/" + path + ".json";
+    return AssetPath::File(path, ".json");
 }
 
 bool Resources::Exists(const std::string& path) {
