@@ -6,8 +6,10 @@
 #include "engine/core/Template.h"
 #include "game/core/LevelInfo.h"
 #include "game/core/LevelSaveControl.h"
+#include "game/enemies/RobotThorn.h"
 #include "game/traps/StakeGenerator.h"
 #include "game/world/GroundDeathSquare.h"
+#include "game/world/GroundRobotThorn.h"
 #include "game/world/GroundStake.h"
 #include "game/world/Platform.h"
 
@@ -98,6 +100,7 @@ engine::GameObject& LevelBuilder::Tile(const Json& tile, engine::Transform& root
         Stakes(*go, tile["stakes"]);
     }
     if (go->GetComponent<Game::GroundDeathSquare>()) DeathSquare(*go, length);
+    if (go->GetComponent<Game::GroundRobotThorn>()) RobotThorn(*go, length);
     return *go;
 }
 
@@ -156,6 +159,23 @@ void LevelBuilder::DeathSquare(engine::GameObject& tile, float length) {
     }
     if (engine::Transform* dummy = tile.transform().Find("Dummy Death Square"))
         dummy->SetLocalPosition({length / 2, 0.5f, 0});
+}
+
+// The thorn starts in the middle of its tile and patrols up to robotThornDistanceFromEnd inside its ends.
+void LevelBuilder::RobotThorn(engine::GameObject& tile, float length) {
+    auto* ground = tile.GetComponent<Game::GroundRobotThorn>();
+    auto* thorn = tile.GetComponentInChildren<Game::RobotThorn>();
+    if (!thorn) ctx_.Fail("the tile has no robot thorn");
+    Vector3 origin = tile.transform().position();
+    float d = ground->robotThornDistanceFromEnd;
+    if (length < 2 * d + 2)
+        ctx_.Fail("a robot thorn tile is at least " + std::to_string(int(2 * d + 2)) + " long");
+    thorn->transform().SetLocalPosition({length / 2, 0.5f, 0});
+    thorn->SetRobotThorn(origin + Vector3(length - d, 0.5f, 0), origin + Vector3(d, 0.5f, 0), ground->speed);
+    if (engine::Transform* sensor = tile.transform().Find("Robot Thorn Trigger")) {
+        sensor->SetLocalPosition({length / 2, 2, 0});
+        sensor->SetLocalScale({length, 4, 1});
+    }
 }
 
 void LevelBuilder::Object(const Json& object, engine::Transform& root) {

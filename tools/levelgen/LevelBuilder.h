@@ -7,7 +7,8 @@
 //    "tiles": [{"type": "GroundEmpty", "at": [x, y], "length": 8, "height": 20, "fields": {...}},
 //              {"type": "GroundStake", "at": [x, y], "length": 6,
 //               "stakes": [{"x": 3, "length": 2, "type": "AUTO_HIDE"}]},
-//              {"type": "GroundDeathSquare", "at": [x, y], "length": 10, "fields": {"speed": 5}}],
+//              {"type": "GroundDeathSquare", "at": [x, y], "length": 10, "fields": {"speed": 5}},
+//              {"type": "GroundRobotThorn", "at": [x, y], "length": 10, "fields": {"speed": 10}}],
 //    "objects": [{"template": "world/StoneBlue", "at": [x, y], "fields": {"Type": {...}}}]}
 // A tile's origin is its left end at the height of its top; "fields" set the tile component's fields.
 #pragma once
@@ -31,6 +32,7 @@ class LevelBuilder {
     void SizeGround(engine::GameObject& tile, float length, float height);
     void Stakes(engine::GameObject& tile, const engine::Json& stakes);
     void DeathSquare(engine::GameObject& tile, float length);
+    void RobotThorn(engine::GameObject& tile, float length);
     void SetFields(engine::GameObject& go, const engine::Json& fields, const std::string& componentType);
 
     engine::FieldContext ctx_;

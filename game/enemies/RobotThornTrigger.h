@@ -1,0 +1,28 @@
+// The sensing volume of a robot-thorn tile: tells the tile's thorn when the player enters and leaves.
+#pragma once
+#include "engine/core/Ref.h"
+#include "game/enemies/AreaChaserTrigger.h"
+
+namespace engine {
+template <class T> class TypeBuilder;
+}
+
+namespace Game {
+
+class GroundRobotThorn;
+class RobotThorn;
+
+class RobotThornTrigger : public AreaChaserTrigger {
+  public:
+    engine::Ref<GroundRobotThorn> groundRobotThorn; // the host tile
+    engine::Ref<RobotThorn> robotThorn;
+
+    static void Describe(engine::TypeBuilder<RobotThornTrigger>& b);
+
+    void Awake() override;
+
+  protected:
+    AreaChaser* Chaser() const override;
+};
+
+} // namespace Game
