@@ -1,6 +1,8 @@
 #include "game/world/WorldTypes.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "game/world/Activator.h"
+#include "game/world/Gear.h"
 #include "game/world/GroundBoxThrow.h"
 #include "game/world/GroundDeathCoulumn.h"
 #include "game/world/GroundDeathSquare.h"
@@ -9,8 +11,11 @@
 #include "game/world/GroundSaliva.h"
 #include "game/world/GroundSpearGun.h"
 #include "game/world/GroundStake.h"
+#include "game/world/GroundSwitch.h"
 #include "game/world/GroundWallGun.h"
+#include "game/world/LineVibration.h"
 #include "game/world/Roof.h"
+#include "game/world/SwitchTrigger.h"
 
 namespace Game {
 
@@ -25,6 +30,11 @@ void RegisterWorldTypes(engine::ComponentRegistry& registry) {
     registry.Register<GroundWallGun>("GroundWallGun");
     registry.Register<GroundDeathSquare>("GroundDeathSquare");
     registry.Register<Roof>("Roof");
+    registry.Register<GroundSwitch>("GroundSwitch");
+    registry.Register<SwitchTrigger>("SwitchTrigger");
+    registry.Register<Activator>("Activator");
+    registry.Register<Gear>("Gear");
+    registry.Register<LineVibration>("LineVibration");
 }
 
 } // namespace Game
