@@ -8,8 +8,15 @@
 //              {"type": "GroundStake", "at": [x, y], "length": 6,
 //               "stakes": [{"x": 3, "length": 2, "type": "AUTO_HIDE"}]},
 //              {"type": "GroundDeathSquare", "at": [x, y], "length": 10, "fields": {"speed": 5}},
-//              {"type": "GroundRobotThorn", "at": [x, y], "length": 10, "fields": {"speed": 10}}],
-//    "objects": [{"template": "world/StoneBlue", "at": [x, y], "fields": {"Type": {...}}}]}
+//              {"type": "GroundRobotThorn", "at": [x, y], "length": 10, "fields": {"speed": 10}},
+//              {"type": "GroundWallGun", "at": [x, y], "fields": {"centerLenght": 6, "centerDepth": 3,
+//               "wallGunTargetDirection": "LEFT", "wallGunBulletSpeed": 5, "wallGunRepeatTime": 2}},
+//              {"type": "GroundSpearGun", "at": [x, y], "length": 6,
+//               "spearGuns": [{"x": 3, "height": 5, "delay": 0, "duration": 2, "speed": 10}]}],
+//    "objects": [{"template": "world/StoneBlue", "at": [x, y], "fields": {"Type": {...}}},
+//                {"template": "enemies/LaserHead", "at": [x, y], "rotation": 0,
+//                 "place": {"Point A": [-3, 0], "Point B": [3, 0]}}]}
+// An object's "rotation" turns it about z in degrees; "place" moves its named children (local x, y).
 // A tile's origin is its left end at the height of its top; "fields" set the tile component's fields.
 #pragma once
 #include "engine/core/FieldTraits.h"
@@ -33,6 +40,8 @@ class LevelBuilder {
     void Stakes(engine::GameObject& tile, const engine::Json& stakes);
     void DeathSquare(engine::GameObject& tile, float length);
     void RobotThorn(engine::GameObject& tile, float length);
+    void WallGunPit(engine::GameObject& tile, float height);
+    void SpearGuns(engine::GameObject& tile, const engine::Json& guns);
     void SetFields(engine::GameObject& go, const engine::Json& fields, const std::string& componentType);
 
     engine::FieldContext ctx_;
