@@ -7,6 +7,7 @@
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/ui/UITypes.h"
+#include "game/audio/SoundTypes.h"
 #include "game/camera/CameraTypes.h"
 #include "game/core/GameCoreTypes.h"
 #include "game/enemies/EnemyTypes.h"
@@ -31,6 +32,7 @@ void RegisterGameTypes() {
     engine::RegisterUITypes(registry);
     engine::RegisterAnimTypes(registry);
     Tarn::RegisterPersistenceTypes(registry);
+    Sounds::RegisterSoundTypes(registry);
     RegisterGameCoreTypes(registry);
     RegisterCameraTypes(registry);
     RegisterPlayerTypes(registry);

@@ -3,6 +3,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/audio/NorixSounds.h"
 #include "game/player/BodyControl.h"
 
 #include <cmath>
@@ -81,6 +82,11 @@ void Movement::Jump() {
     engine::Vector3 v = rb->velocity();
     v.y = jumpForce * PowerJump;
     rb->SetVelocity(v);
+    if (PowerJump == 1)
+        Sounds::NorixSounds::Instance()->PlaySound(Constants::NorixSoundIndex::JUMP, JUMP_VOLUME);
+    else
+        Sounds::NorixSounds::Instance()->PlaySound(Constants::NorixSoundIndex::POWER_JUMP, POWER_JUMP_VOLUME,
+                                                   POWER_JUMP_PITCH);
 }
 
 void Movement::OnGround(bool grounded) {

@@ -19,6 +19,10 @@ class BodyControl;
 
 class Movement : public engine::Behaviour {
   public:
+    static constexpr float JUMP_VOLUME = 0.5f;
+    static constexpr float POWER_JUMP_VOLUME = 0.2f; // the power jump is brighter, so quieter
+    static constexpr float POWER_JUMP_PITCH = 1.4f;
+
     // The eye object; its components are told "Turn" with the facing (Directions as a number).
     engine::Ref<engine::GameObject> eye;
     engine::Ref<engine::GameObject> moveEffect; // at the feet while grounded; hidden in slow motion

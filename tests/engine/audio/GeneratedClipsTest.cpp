@@ -57,6 +57,15 @@ constexpr ClipCase kClips[] = {
     {"mud_loop", 1.0, 8.0, true},
     {"ui_click", 0.02, 0.15, false},
     {"music_loop", 8.0, 60.0, true},
+    {"ui_panel", 0.1, 0.4, false},
+    {"ui_back", 0.1, 0.4, false},
+    {"ui_tick", 0.02, 0.15, false},
+    {"level_start", 0.5, 2.0, false},
+    {"gold_collect", 0.1, 0.5, false},
+    {"music_front", 8.0, 60.0, true},
+    {"music_world_1", 8.0, 60.0, true},
+    {"music_world_2", 8.0, 60.0, true},
+    {"music_world_3", 8.0, 60.0, true},
 };
 
 struct Levels {

@@ -38,7 +38,7 @@ class GameFlowTest : public HudFixture {
         content = root + "/content";
         std::filesystem::create_directories(content + "/levels/Normal");
         for (const char* folder :
-             {"animators", "effects", "game", "player", "textures", "ui", "world", "traps"})
+             {"animators", "audio", "effects", "game", "player", "textures", "ui", "world", "traps"})
             std::filesystem::create_directory_symlink(real + "/" + folder, content + "/" + folder);
         std::ofstream(content + "/levels/Normal/Level 00.json") << kLevel;
         engine::ContentPaths::SetContentDir(content);
