@@ -14,6 +14,8 @@
 #include "game/enemies/LaserHead.h"
 #include "game/enemies/RobotThorn.h"
 #include "game/enemies/RobotThornTrigger.h"
+#include "game/enemies/Saliva.h"
+#include "game/enemies/SalivaMouth.h"
 #include "game/enemies/SpearGun.h"
 #include "game/enemies/WallGun.h"
 
@@ -24,6 +26,8 @@ void RegisterEnemyTypes(engine::ComponentRegistry& registry) {
     registry.Register<DeathSquareTrigger>("DeathSquareTrigger");
     registry.Register<RobotThorn>("RobotThorn");
     registry.Register<RobotThornTrigger>("RobotThornTrigger");
+    registry.Register<Saliva>("Saliva");
+    registry.Register<SalivaMouth>("SalivaMouth");
     registry.Register<Bullet>("Bullet");
     registry.Register<BulletCube>("BulletCube");
     registry.Register<BulletMissile>("BulletMissile");

@@ -7,11 +7,13 @@
 #include "game/core/LevelInfo.h"
 #include "game/core/LevelSaveControl.h"
 #include "game/enemies/RobotThorn.h"
+#include "game/enemies/Saliva.h"
 #include "game/enemies/SpearGun.h"
 #include "game/enemies/WallGun.h"
 #include "game/traps/StakeGenerator.h"
 #include "game/world/GroundDeathSquare.h"
 #include "game/world/GroundRobotThorn.h"
+#include "game/world/GroundSaliva.h"
 #include "game/world/GroundSpearGun.h"
 #include "game/world/GroundStake.h"
 #include "game/world/GroundWallGun.h"
@@ -110,6 +112,10 @@ engine::GameObject& LevelBuilder::Tile(const Json& tile, engine::Transform& root
     if (tile.contains("stakes")) {
         engine::FieldContext::Scope s(ctx_, "stakes");
         Stakes(*go, tile["stakes"]);
+    }
+    if (tile.contains("salivas")) {
+        engine::FieldContext::Scope s(ctx_, "salivas");
+        Salivas(*go, tile["salivas"]);
     }
     if (go->GetComponent<Game::GroundDeathSquare>()) DeathSquare(*go, length);
     if (go->GetComponent<Game::GroundRobotThorn>()) RobotThorn(*go, length);
@@ -221,6 +227,38 @@ void LevelBuilder::SpearGuns(engine::GameObject& tile, const Json& guns) {
         ground->durations.push_back(duration);
         ground->bulletSpeeds.push_back(speed);
         ground->spearGuns.push_back(go);
+    }
+}
+
+void LevelBuilder::Salivas(engine::GameObject& tile, const Json& salivas) {
+    auto* ground = tile.GetComponent<Game::GroundSaliva>();
+    if (!ground) ctx_.Fail("only a GroundSaliva tile carries saliva creatures");
+    if (!salivas.is_array() || salivas.empty() || salivas.size() > 4)
+        ctx_.Fail("expected one to four creatures");
+    engine::Transform* parent = tile.transform().Find("Salivas");
+    if (!parent) ctx_.Fail("the tile has no \"Salivas\" group");
+    const engine::Template& templ = ground->prefabSaliva.Get();
+    if (!templ) ctx_.Fail("the tile has no saliva template");
+    ground->salivaCount = static_cast<int>(salivas.size());
+    ground->salivas.clear();
+    for (size_t i = 0; i < salivas.size(); ++i) {
+        engine::FieldContext::Scope s(ctx_, std::to_string(i));
+        const Json& c = salivas[i];
+        float force = Number(c, "bulletForce", ground->bulletForces[i], ctx_);
+        float up = Number(c, "upForce", ground->upForces[i], ctx_);
+        float wait = Number(c, "waitTime", ground->waitTimes[i], ctx_);
+        float delay = Number(c, "delay", ground->delays[i], ctx_);
+        if (force <= 0 || up < 0 || wait < 0 || delay < 0)
+            ctx_.Fail("a creature needs a positive bulletForce and no negative upForce, waitTime or delay");
+        engine::GameObject* go = templ.Instantiate(parent);
+        go->name += " " + std::to_string(i);
+        go->transform().SetLocalPosition({Number(c, "x", 1, ctx_), 0, 0});
+        go->GetComponent<Game::Saliva>()->SetSaliva(force, up, wait, delay);
+        ground->bulletForces[i] = force;
+        ground->upForces[i] = up;
+        ground->waitTimes[i] = wait;
+        ground->delays[i] = delay;
+        ground->salivas.push_back(go);
     }
 }
 

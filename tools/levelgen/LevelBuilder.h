@@ -9,6 +9,8 @@
 //               "stakes": [{"x": 3, "length": 2, "type": "AUTO_HIDE"}]},
 //              {"type": "GroundDeathSquare", "at": [x, y], "length": 10, "fields": {"speed": 5}},
 //              {"type": "GroundRobotThorn", "at": [x, y], "length": 10, "fields": {"speed": 10}},
+//              {"type": "GroundSaliva", "at": [x, y], "length": 6,
+//               "salivas": [{"x": 3, "bulletForce": 20, "upForce": 20, "waitTime": 2, "delay": 0}]},
 //              {"type": "GroundWallGun", "at": [x, y], "fields": {"centerLenght": 6, "centerDepth": 3,
 //               "wallGunTargetDirection": "LEFT", "wallGunBulletSpeed": 5, "wallGunRepeatTime": 2}},
 //              {"type": "GroundSpearGun", "at": [x, y], "length": 6,
@@ -40,6 +42,7 @@ class LevelBuilder {
     void Stakes(engine::GameObject& tile, const engine::Json& stakes);
     void DeathSquare(engine::GameObject& tile, float length);
     void RobotThorn(engine::GameObject& tile, float length);
+    void Salivas(engine::GameObject& tile, const engine::Json& salivas);
     void WallGunPit(engine::GameObject& tile, float height);
     void SpearGuns(engine::GameObject& tile, const engine::Json& guns);
     void SetFields(engine::GameObject& go, const engine::Json& fields, const std::string& componentType);
