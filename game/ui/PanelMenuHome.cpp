@@ -7,21 +7,15 @@
 #include "game/persistence/DefaultDataControl.h"
 #include "game/persistence/PlayerDataControl.h"
 #include "game/ui/IAdsService.h"
+#include "game/ui/PanelOtherGames.h"
+#include "game/ui/PanelRateUs.h"
+#include "game/ui/PanelSettings.h"
+#include "game/ui/PanelShop.h"
 #include "game/ui/PanelStones.h"
 
 #include <string>
 
 namespace UIs {
-
-namespace {
-// A component of the scene by its registered type name, or null.
-engine::Component* FindByType(const std::string& typeName) {
-    for (auto& object : engine::Runtime::Current().objects())
-        for (auto& c : object->components())
-            if (c->typeName() == typeName) return c.get();
-    return nullptr;
-}
-} // namespace
 
 void PanelMenuHome::Describe(engine::TypeBuilder<PanelMenuHome>& b) {
     b.Field("fadeScreen", &PanelMenuHome::fadeScreen)
@@ -55,14 +49,15 @@ bool PanelMenuHome::IsRateUsScreenShowing() {
     if (!counts || index < 0 || static_cast<size_t>(index) >= counts->size()) return false;
     if (Tarn::PlayerDataControl::Instance()->TotalPlay < (*counts)[index]) return false;
     // Without a prompt in the scene the offer waits for a menu that has one.
-    engine::Component* prompt = FindByType("PanelRateUs");
+    PanelRateUs* prompt = PanelRateUs::Instance();
     if (!prompt) return false;
     settings->SetRateScreenShowIndex(index + 1);
-    engine::ComponentRegistry::Global().Call(*prompt, "ShowPanelRateUs", true);
+    prompt->ShowPanelRateUs(true);
     return true;
 }
 
 void PanelMenuHome::ShowPanelMenuHome(bool isShow) {
+    isShown = isShow;
     if (anim) anim->SetBool("IsShow", isShow);
     if (isShow) SetTotalGoldsText();
 }
@@ -78,27 +73,31 @@ void PanelMenuHome::ShowPanelStones() {
     stones->ShowPanelStones(true);
 }
 
+// Screens open only from the shown menu: a double tap, or a tap while the level fades in, opens
+// nothing a second time.
+bool PanelMenuHome::CanOpenScreen(const void* screen, const char* name) {
+    if (!screen) {
+        engine::Log::Warning("The menu has no {}", name);
+        return false;
+    }
+    if (isLoading || !isShown) return false;
+    ShowPanelMenuHome(false);
+    return true;
+}
+
 void PanelMenuHome::ShowPanelSettings() {
-    OpenScreen("PanelSettings", "ShowPanelSettings");
+    PanelSettings* settings = PanelSettings::Instance();
+    if (CanOpenScreen(settings, "settings screen")) settings->ShowPanelSettings(true);
 }
 
 void PanelMenuHome::ShowPanelOtherGames() {
-    OpenScreen("PanelOtherGames", "ShowPanelOtherGames");
+    PanelOtherGames* games = PanelOtherGames::Instance();
+    if (CanOpenScreen(games, "other-games screen")) games->ShowPanelOtherGames(true);
 }
 
 void PanelMenuHome::ShowPanelShop() {
-    OpenScreen("PanelShop", "ShowPanelShop");
-}
-
-bool PanelMenuHome::OpenScreen(const std::string& typeName, const std::string& operation) {
-    engine::Component* screen = FindByType(typeName);
-    if (!screen) {
-        engine::Log::Warning("The menu has no {}", typeName);
-        return false;
-    }
-    ShowPanelMenuHome(false);
-    engine::ComponentRegistry::Global().Call(*screen, operation, true);
-    return true;
+    PanelShop* shop = PanelShop::Instance();
+    if (CanOpenScreen(shop, "shop screen")) shop->ShowPanelShop(true);
 }
 
 void PanelMenuHome::PlayGame() {

@@ -1,6 +1,5 @@
-// The main menu: the player's gold and the entries play and stones (and the settings, other-games
-// and shop screens where the scene has them). Screens opened from here hide the menu and show it
-// again when they close.
+// The main menu: the player's gold and the entries play, stones, settings, other games and shop.
+// Screens opened from here hide the menu and show it again when they close.
 #pragma once
 #include "engine/core/Behaviour.h"
 #include "engine/core/ComponentRegistry.h"
@@ -42,11 +41,11 @@ class PanelMenuHome : public engine::Behaviour, public Game::SceneInstance<Panel
     void PlayGame();
 
   private:
-    // Opens a screen this menu knows only by its registered type; false when the scene has none.
-    bool OpenScreen(const std::string& typeName, const std::string& operation);
+    bool CanOpenScreen(const void* screen, const char* name);
     engine::Routine LoadGame();
 
     bool isLoading = false;
+    bool isShown = false;
 };
 
 } // namespace UIs

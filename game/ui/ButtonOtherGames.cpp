@@ -1,0 +1,26 @@
+#include "game/ui/ButtonOtherGames.h"
+
+#include "engine/ui/Button.h"
+#include "game/ui/AppURL.h"
+#include "sdk/url/UrlOpener.h"
+
+namespace UIs {
+
+void ButtonOtherGames::Describe(engine::TypeBuilder<ButtonOtherGames>& b) {
+    b.Field("gameName", &ButtonOtherGames::gameName).Op("OpenGame", &ButtonOtherGames::OpenGame);
+}
+
+void ButtonOtherGames::Start() {
+    auto* button = GetComponent<engine::Button>();
+    if (!button) return;
+    engine::Ref<ButtonOtherGames> self = this;
+    button->onClick.AddListener([self] {
+        if (self) self->OpenGame();
+    });
+}
+
+void ButtonOtherGames::OpenGame() {
+    sdk::UrlOpener::Open(AppURL::Link(gameName));
+}
+
+} // namespace UIs
