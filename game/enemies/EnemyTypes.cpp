@@ -17,6 +17,9 @@
 #include "game/enemies/Saliva.h"
 #include "game/enemies/SalivaMouth.h"
 #include "game/enemies/SpearGun.h"
+#include "game/enemies/Thing.h"
+#include "game/enemies/ThingDeath.h"
+#include "game/enemies/ThingFOW.h"
 #include "game/enemies/WallGun.h"
 
 namespace Game {
@@ -28,6 +31,9 @@ void RegisterEnemyTypes(engine::ComponentRegistry& registry) {
     registry.Register<RobotThornTrigger>("RobotThornTrigger");
     registry.Register<Saliva>("Saliva");
     registry.Register<SalivaMouth>("SalivaMouth");
+    registry.Register<Thing>("Thing");
+    registry.Register<ThingFOW>("ThingFOW");
+    registry.Register<ThingDeath>("ThingDeath");
     registry.Register<Bullet>("Bullet");
     registry.Register<BulletCube>("BulletCube");
     registry.Register<BulletMissile>("BulletMissile");
