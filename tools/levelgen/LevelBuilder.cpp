@@ -62,6 +62,8 @@ Json LevelBuilder::Build(const Json& description, const std::string& file) {
         engine::FieldContext::Scope s(ctx_, "level");
         SetFields(*root, description["level"], "LevelInfo");
     }
+    levelRoot_ = &root->transform();
+    std::vector<engine::GameObject*> objects;
     for (const char* list : {"tiles", "objects"}) {
         if (!description.contains(list)) continue;
         engine::FieldContext::Scope s(ctx_, list);
@@ -72,7 +74,15 @@ Json LevelBuilder::Build(const Json& description, const std::string& file) {
             if (std::string(list) == "tiles")
                 Tile(items[i], root->transform());
             else
-                Object(items[i], root->transform());
+                objects.push_back(&Object(items[i], root->transform()));
+        }
+    }
+    // Fields last, so an object may refer to any other by its id, wherever it stands in the list.
+    if (!objects.empty()) {
+        engine::FieldContext::Scope s(ctx_, "objects");
+        for (size_t i = 0; i < objects.size(); ++i) {
+            engine::FieldContext::Scope si(ctx_, std::to_string(i));
+            ObjectFields(*objects[i], description["objects"][i]);
         }
     }
     Json saved = engine::Template::Save(*root);
@@ -280,7 +290,7 @@ void LevelBuilder::DeathSquare(engine::GameObject& tile, float length) {
 // The thorn starts in the middle of its tile and patrols up to robotThornDistanceFromEnd inside its ends.
 void LevelBuilder::RobotThorn(engine::GameObject& tile, float length) {
     auto* ground = tile.GetComponent<Game::GroundRobotThorn>();
-    auto* thorn = tile.GetComponentInChildren<Game::RobotThorn>();
+    auto* thorn = tile.GetComponentInChildren<Game::RobotThorn>(true);
     if (!thorn) ctx_.Fail("the tile has no robot thorn");
     Vector3 origin = tile.transform().position();
     float d = ground->robotThornDistanceFromEnd;
@@ -294,13 +304,22 @@ void LevelBuilder::RobotThorn(engine::GameObject& tile, float length) {
     }
 }
 
-void LevelBuilder::Object(const Json& object, engine::Transform& root) {
+engine::GameObject& LevelBuilder::Object(const Json& object, engine::Transform& root) {
     std::string path = object.value("template", std::string());
     const engine::Template& templ = engine::Resources::Load(path);
     if (!templ) ctx_.Fail("no template \"" + path + "\"");
     engine::GameObject* go = engine::Instantiate(templ, At(object, ctx_), engine::math::kIdentity, &root);
     if (!go) ctx_.Fail("the template did not load");
-    go->name += " " + std::to_string(root.childCount());
+    if (object.contains("id")) {
+        engine::FieldContext::Scope s(ctx_, "id");
+        if (!object["id"].is_string() || object["id"].get<std::string>().empty())
+            ctx_.Fail("expected a name");
+        std::string id = object["id"].get<std::string>();
+        if (root.Find(id)) ctx_.Fail("another object is called \"" + id + "\"");
+        go->name = id;
+    } else {
+        go->name += " " + std::to_string(root.childCount());
+    }
     if (object.contains("rotation")) {
         engine::FieldContext::Scope s(ctx_, "rotation");
         go->transform().SetLocalRotation(
@@ -318,12 +337,16 @@ void LevelBuilder::Object(const Json& object, engine::Transform& root) {
             t->SetLocalPosition({p.x, p.y, t->localPosition().z});
         }
     }
+    return *go;
+}
+
+void LevelBuilder::ObjectFields(engine::GameObject& go, const Json& object) {
     if (!object.contains("fields")) return;
     engine::FieldContext::Scope s(ctx_, "fields");
     if (!object["fields"].is_object()) ctx_.Fail("expected {\"Type\": {fields}}");
     for (auto& [type, fields] : object["fields"].items()) {
         engine::FieldContext::Scope st(ctx_, type);
-        SetFields(*go, fields, type);
+        SetFields(go, fields, type);
     }
 }
 
@@ -331,9 +354,10 @@ void LevelBuilder::SetFields(engine::GameObject& go, const Json& fields, const s
     engine::Component* c = ComponentNamed(go, componentType);
     if (!c) ctx_.Fail("the object has no " + componentType);
     engine::FieldContext read = ctx_;
-    engine::Transform& top = go.transform().root();
-    read.resolve = [&top](const std::string& p) -> engine::GameObject* {
-        engine::Transform* t = top.Find(p);
+    // References in a description name objects of the level by their ids (or paths below the level).
+    engine::Transform* level = levelRoot_;
+    read.resolve = [level](const std::string& p) -> engine::GameObject* {
+        engine::Transform* t = level ? level->Find(p) : nullptr;
         return t ? &t->gameObject() : nullptr;
     };
     engine::ComponentRegistry::Global().ReadComponent(*c, fields, read);

@@ -18,7 +18,8 @@
 //    "objects": [{"template": "world/StoneBlue", "at": [x, y], "fields": {"Type": {...}}},
 //                {"template": "enemies/LaserHead", "at": [x, y], "rotation": 0,
 //                 "place": {"Point A": [-3, 0], "Point B": [3, 0]}}]}
-// An object's "rotation" turns it about z in degrees; "place" moves its named children (local x, y).
+// An object's "rotation" turns it about z in degrees; "place" moves its named children (local x, y);
+// "id" names it, so that fields elsewhere can refer to it: "targetSwitches": [{"ref": "watcher"}].
 // A tile's origin is its left end at the height of its top; "fields" set the tile component's fields.
 #pragma once
 #include "engine/core/FieldTraits.h"
@@ -37,7 +38,8 @@ class LevelBuilder {
 
   private:
     engine::GameObject& Tile(const engine::Json& tile, engine::Transform& root);
-    void Object(const engine::Json& object, engine::Transform& root);
+    engine::GameObject& Object(const engine::Json& object, engine::Transform& root);
+    void ObjectFields(engine::GameObject& go, const engine::Json& object);
     void SizeGround(engine::GameObject& tile, float length, float height);
     void Stakes(engine::GameObject& tile, const engine::Json& stakes);
     void DeathSquare(engine::GameObject& tile, float length);
@@ -48,4 +50,5 @@ class LevelBuilder {
     void SetFields(engine::GameObject& go, const engine::Json& fields, const std::string& componentType);
 
     engine::FieldContext ctx_;
+    engine::Transform* levelRoot_ = nullptr;
 };
