@@ -40,8 +40,8 @@ void Thing::Describe(engine::TypeBuilder<Thing>& b) {
 
 void Thing::Start() {
     if (!body || !box || !pointA || !pointB) {
-        engine::Log::Error("\"{}\": a watcher needs its body, head and both track ends; it stays idle",
-                           gameObject().name);
+        engine::Log::Warning("\"{}\": a watcher needs its body, head and both track ends; it stays idle",
+                             gameObject().name);
         return;
     }
     SetThingSound();

@@ -3,6 +3,8 @@
 #include "engine/render/Mesh.h"
 #include "game/enemies/Thing.h"
 #include "game/enemies/ThingFOW.h"
+#include "game/world/Activator.h"
+#include "game/world/GroundSwitch.h"
 
 using namespace playertest;
 using Game::ThingFOW;
@@ -123,4 +125,50 @@ TEST(ThingFOWRays, NeighbouringRaysOnOneEdgeNeedNoCornerRays) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(ThingFOW::IsPointAdjust(c.a, c.b), c.adjust);
+}
+
+namespace {
+
+// Level content that is wrong in a way the loader cannot see: each is logged and the level goes on.
+class BadSetupTest : public NorixFixture {
+  protected:
+    std::vector<std::string> warnings;
+    void SetUp() override {
+        NorixFixture::SetUp();
+        engine::Log::SetListener([this](engine::LogLevel level, const std::string& text) {
+            if (level == engine::LogLevel::Error) errors.push_back(text);
+            if (level == engine::LogLevel::Warning) warnings.push_back(text);
+        });
+    }
+};
+
+} // namespace
+
+TEST_F(BadSetupTest, BrokenSwitchesConesAndActivatorsAreLoggedAndHarmless) {
+    Block(-10, 10, 0);
+    // A switch whose target has nothing to switch.
+    engine::GameObject* plain = rt->CreateObject("Plain");
+    auto* floor = Instance("world/GroundSwitch", {0, 0, 0})->GetComponent<Game::GroundSwitch>();
+    floor->targetSwitches = {plain, nullptr};
+    floor->SetSwitches();
+    EXPECT_TRUE(floor->iSwitches.empty());
+    // A cone without an angle, switched on.
+    auto* cone = Instance("enemies/Thing", {5, 6, 0})->GetComponent<ThingFOW>();
+    cone->viewAngle = 0;
+    // A watcher without its track.
+    auto* lost = Instance("enemies/Thing", {-5, 6, 0})->GetComponent<Game::Thing>();
+    lost->pointA = nullptr;
+    // An activator that switches itself off.
+    auto* activator = Instance("world/Activator", {2, 0.5f, 0})->GetComponent<Game::Activator>();
+    activator->activate = false;
+    activator->targetObjects = {&activator->gameObject()};
+    Frames(1);
+    cone->SwitchOnOff(true, 0);
+    Game::Norix* norix = SpawnNorix({0, 0.6f, 0});
+    norix->movement->MoveRight();
+    Frames(120);
+    EXPECT_FALSE(cone->IsNorixInFow);
+    EXPECT_FALSE(activator->gameObject().activeSelf());
+    EXPECT_FALSE(norix->IsDeath);
+    EXPECT_GE(warnings.size(), 3u);
 }
