@@ -96,8 +96,7 @@ engine::GameObject& LevelBuilder::Tile(const Json& tile, engine::Transform& root
     if (!templ) ctx_.Fail("no tile template \"world/" + type + "\"");
     engine::GameObject* go = engine::Instantiate(templ, At(tile, ctx_), engine::math::kIdentity, &root);
     if (!go) ctx_.Fail("the tile template did not load");
-    // References are saved as paths, so every object under the level root needs a name of its own.
-    go->name += " " + std::to_string(root.childCount());
+    Name(*go, tile, root);
     float length = Number(tile, "length", 3, ctx_);
     float height = Number(tile, "height", 20, ctx_);
     if (length < 1 || height < 1) ctx_.Fail("length and height must be at least 1");
@@ -304,22 +303,35 @@ void LevelBuilder::RobotThorn(engine::GameObject& tile, float length) {
     }
 }
 
+// References are saved as paths, so every object under the level root needs a name of its own: its id, or
+// its template's name and its place in the level. "active": false leaves it for an activator to show.
+void LevelBuilder::Name(engine::GameObject& go, const Json& item, engine::Transform& root) {
+    if (item.contains("id")) {
+        engine::FieldContext::Scope s(ctx_, "id");
+        if (!item["id"].is_string() || item["id"].get<std::string>().empty()) ctx_.Fail("expected a name");
+        std::string id = item["id"].get<std::string>();
+        for (int i = 0; i < root.childCount(); ++i)
+            if (root.GetChild(i) != &go.transform() && root.GetChild(i)->gameObject().name == id)
+                ctx_.Fail("another object is called \"" + id + "\"");
+        go.name = id;
+    } else {
+        go.name += " " + std::to_string(root.childCount());
+    }
+    if (item.contains("active")) {
+        engine::FieldContext::Scope s(ctx_, "active");
+        bool active = true;
+        engine::FieldTraits<bool>::Read(active, item["active"], ctx_);
+        go.SetActive(active);
+    }
+}
+
 engine::GameObject& LevelBuilder::Object(const Json& object, engine::Transform& root) {
     std::string path = object.value("template", std::string());
     const engine::Template& templ = engine::Resources::Load(path);
     if (!templ) ctx_.Fail("no template \"" + path + "\"");
     engine::GameObject* go = engine::Instantiate(templ, At(object, ctx_), engine::math::kIdentity, &root);
     if (!go) ctx_.Fail("the template did not load");
-    if (object.contains("id")) {
-        engine::FieldContext::Scope s(ctx_, "id");
-        if (!object["id"].is_string() || object["id"].get<std::string>().empty())
-            ctx_.Fail("expected a name");
-        std::string id = object["id"].get<std::string>();
-        if (root.Find(id)) ctx_.Fail("another object is called \"" + id + "\"");
-        go->name = id;
-    } else {
-        go->name += " " + std::to_string(root.childCount());
-    }
+    Name(*go, object, root);
     if (object.contains("rotation")) {
         engine::FieldContext::Scope s(ctx_, "rotation");
         go->transform().SetLocalRotation(

@@ -19,7 +19,8 @@
 //                {"template": "enemies/LaserHead", "at": [x, y], "rotation": 0,
 //                 "place": {"Point A": [-3, 0], "Point B": [3, 0]}}]}
 // An object's "rotation" turns it about z in degrees; "place" moves its named children (local x, y);
-// "id" names it, so that fields elsewhere can refer to it: "targetSwitches": [{"ref": "watcher"}].
+// "id" names a tile or object, so that fields elsewhere can refer to it: "targetSwitches": [{"ref": "w1"}];
+// "active": false keeps it hidden until an activator shows it.
 // A tile's origin is its left end at the height of its top; "fields" set the tile component's fields.
 #pragma once
 #include "engine/core/FieldTraits.h"
@@ -40,6 +41,7 @@ class LevelBuilder {
     engine::GameObject& Tile(const engine::Json& tile, engine::Transform& root);
     engine::GameObject& Object(const engine::Json& object, engine::Transform& root);
     void ObjectFields(engine::GameObject& go, const engine::Json& object);
+    void Name(engine::GameObject& go, const engine::Json& item, engine::Transform& root);
     void SizeGround(engine::GameObject& tile, float length, float height);
     void Stakes(engine::GameObject& tile, const engine::Json& stakes);
     void DeathSquare(engine::GameObject& tile, float length);
