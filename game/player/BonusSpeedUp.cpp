@@ -1,8 +1,8 @@
 #include "game/player/BonusSpeedUp.h"
 
+#include "engine/core/ComponentRegistry.h"
 #include "game/player/BodyControl.h"
 #include "game/player/Movement.h"
-#include "engine/core/ComponentRegistry.h"
 #include "game/player/Norix.h"
 
 namespace Game {

@@ -90,10 +90,11 @@ engine::Routine DeathCoulumn::Move() {
 
 void DeathCoulumn::CreateDeathPistonEffect() {
     if (!prefabDeathCoulumnHitEffect) return;
-    engine::GameObject* effect = engine::Instantiate(prefabDeathCoulumnHitEffect.Get(),
-                                                     targetPoint->transform().position(), engine::math::kIdentity);
+    engine::GameObject* effect = engine::Instantiate(
+        prefabDeathCoulumnHitEffect.Get(), targetPoint->transform().position(), engine::math::kIdentity);
     if (!effect) return;
-    if (auto* particles = effect->GetComponent<engine::ParticleSystem>()) particles->shape.scale = {lenght, 1, 1};
+    if (auto* particles = effect->GetComponent<engine::ParticleSystem>())
+        particles->shape.scale = {lenght, 1, 1};
     engine::Destroy(effect, EFFECT_LIFETIME);
 }
 

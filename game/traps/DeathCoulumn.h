@@ -20,19 +20,19 @@ class StakeGenerator;
 
 class DeathCoulumn : public engine::Behaviour {
   public:
-    static constexpr float STRIKE_REST = 0.1f;     // seconds at the bottom
-    static constexpr float EFFECT_LIFETIME = 2;    // seconds
-    static constexpr float SHAKE_POWER = 0.2f;     // world units
-    static constexpr float SHAKE_DURATION = 0.1f;  // seconds
+    static constexpr float STRIKE_REST = 0.1f;    // seconds at the bottom
+    static constexpr float EFFECT_LIFETIME = 2;   // seconds
+    static constexpr float SHAKE_POWER = 0.2f;    // world units
+    static constexpr float SHAKE_DURATION = 0.1f; // seconds
 
     engine::TemplateRef prefabDeathCoulumnHitEffect;
     engine::Ref<engine::GameObject> body;
     engine::Ref<StakeGenerator> stakeGenerator; // the head
     engine::Ref<engine::GameObject> targetPoint;
-    float lenght = 1;        // world units across
-    float waitTime = 1;      // seconds before each strike
-    float deathSpeed = 20;   // units per second down
-    float backSpeed = 20;    // units per second up
+    float lenght = 1;                              // world units across
+    float waitTime = 1;                            // seconds before each strike
+    float deathSpeed = 20;                         // units per second down
+    float backSpeed = 20;                          // units per second up
     engine::Vector3 pistonHeadStartPoint{0, 0, 0}; // world; stored with the level
     engine::Vector3 bodyStartScale{1, 1, 1};
 

@@ -37,9 +37,15 @@ void DeathPendulum::SetStickMaterial() {
 void DeathPendulum::SetPendulum() {
     elapsedTime = 0;
     switch (pendulumType) {
-    case PendulumType::LOOP: curve = &curveLoop; break;
-    case PendulumType::ROTATE_CLOCKWISE: curve = &curveRotateClockwise; break;
-    case PendulumType::ROTATE_COUNTER_CLOCKWISE: curve = &curveRotateCounterClockwise; break;
+    case PendulumType::LOOP:
+        curve = &curveLoop;
+        break;
+    case PendulumType::ROTATE_CLOCKWISE:
+        curve = &curveRotateClockwise;
+        break;
+    case PendulumType::ROTATE_COUNTER_CLOCKWISE:
+        curve = &curveRotateCounterClockwise;
+        break;
     }
     speedMultipler = pendulumType == PendulumType::LOOP ? LOOP_SPEED_DIVIDER : ROTATE_SPEED_DIVIDER;
 }

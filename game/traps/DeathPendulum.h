@@ -16,7 +16,7 @@ namespace Game {
 
 class DeathPendulum : public engine::Behaviour {
   public:
-    static constexpr float LOOP_SPEED_DIVIDER = 10;   // curve units per second = speed / this
+    static constexpr float LOOP_SPEED_DIVIDER = 10; // curve units per second = speed / this
     static constexpr float ROTATE_SPEED_DIVIDER = 5;
 
     engine::Ref<engine::GameObject> center; // the pivot

@@ -12,7 +12,9 @@ namespace Game {
 
 void FollowDeath::Describe(engine::TypeBuilder<FollowDeath>& b) {
     DescribeSaveable(b);
-    b.Field("wall", &FollowDeath::wall).Field("speed", &FollowDeath::speed).Field("delay", &FollowDeath::delay);
+    b.Field("wall", &FollowDeath::wall)
+        .Field("speed", &FollowDeath::speed)
+        .Field("delay", &FollowDeath::delay);
 }
 
 void FollowDeath::Awake() {
@@ -38,7 +40,8 @@ void FollowDeath::Resume() {
 engine::Routine FollowDeath::Move() {
     co_await engine::Seconds(delay);
     for (;;) {
-        transform().SetPosition(transform().position() + transform().right() * (speed * engine::Time::deltaTime));
+        transform().SetPosition(transform().position() +
+                                transform().right() * (speed * engine::Time::deltaTime));
         co_await engine::NextFrame();
     }
 }

@@ -200,7 +200,8 @@ void LevelBuilder::SetFields(engine::GameObject& go, const Json& fields, const s
 // arrays record what each was given.
 void LevelBuilder::DeathCoulumns(engine::GameObject& tile, const Json& columns) {
     auto* ground = tile.GetComponent<Game::GroundDeathCoulumn>();
-    if (!columns.is_array() || columns.empty() || columns.size() > 3) ctx_.Fail("expected one to three columns");
+    if (!columns.is_array() || columns.empty() || columns.size() > 3)
+        ctx_.Fail("expected one to three columns");
     engine::Transform* parent = tile.transform().Find("Death Coulumns");
     if (!parent) ctx_.Fail("the tile has no \"Death Coulumns\" group");
     const engine::Template& templ = engine::Resources::Load("traps/DeathCoulumn");
@@ -224,7 +225,8 @@ void LevelBuilder::DeathCoulumns(engine::GameObject& tile, const Json& columns) 
         float back = Number(c, "back", 100, ctx_);
         if (width < 0.5f) ctx_.Fail("a column is at least 0.5 wide");
         if (height < 2) ctx_.Fail("a column hangs at least 2 over the ground");
-        if (wait < 0 || down <= 0 || back <= 0) ctx_.Fail("wait must not be negative, speeds must be positive");
+        if (wait < 0 || down <= 0 || back <= 0)
+            ctx_.Fail("wait must not be negative, speeds must be positive");
         engine::GameObject* go = engine::Instantiate(templ, origin + Vector3(Number(c, "x", 1, ctx_), 0, 0),
                                                      engine::math::kIdentity, parent);
         go->name += " " + std::to_string(i);
@@ -247,7 +249,8 @@ void LevelBuilder::DeathCoulumns(engine::GameObject& tile, const Json& columns) 
 void LevelBuilder::LayOutTraps(engine::GameObject& object) {
     if (auto* pendulum = object.GetComponent<Game::DeathPendulum>()) {
         const engine::AnimationCurve* curve = &pendulum->curveLoop;
-        if (pendulum->pendulumType == Game::PendulumType::ROTATE_CLOCKWISE) curve = &pendulum->curveRotateClockwise;
+        if (pendulum->pendulumType == Game::PendulumType::ROTATE_CLOCKWISE)
+            curve = &pendulum->curveRotateClockwise;
         if (pendulum->pendulumType == Game::PendulumType::ROTATE_COUNTER_CLOCKWISE)
             curve = &pendulum->curveRotateCounterClockwise;
         if (curve->keys.size() < 2 || curve->duration() <= curve->keys.front().time)
