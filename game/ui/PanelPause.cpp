@@ -11,6 +11,7 @@
 #include "game/persistence/DefaultDataControl.h"
 #include "game/player/Norix.h"
 #include "game/ui/SettingSlider.h"
+#include "game/player/NorixCounter.h"
 
 namespace UIs {
 
@@ -87,6 +88,7 @@ void PanelPause::ShowHide(bool isShow) {
         norix->SwipeDisable();
     else
         norix->SetSwipeControl();
+    if (auto* counter = norix->GetComponentInChildren<Game::NorixCounter>()) counter->IsPause = isShow;
 }
 
 void PanelPause::RestartGame() {

@@ -37,8 +37,9 @@ class LevelFixture : public GameFixture {
         auto& registry = engine::ComponentRegistry::Global();
         if (!registry.Has("FixtureSaveable")) registry.Register<FixtureSaveable>("FixtureSaveable");
         restores.clear();
-        // The real player and its effects, and the real project settings with a menu scene to return to.
-        for (const char* folder : {"player", "effects"})
+        // The real player with its effects and animators, and the real project settings with a menu scene to
+        // return to.
+        for (const char* folder : {"player", "effects", "animators"})
             std::filesystem::create_directory_symlink(RealContent() + "/" + folder,
                                                       contentDir + "/" + folder);
         nlohmann::json project = nlohmann::json::parse(std::ifstream(RealContent() + "/project.json"));
