@@ -9,6 +9,7 @@
 #include "game/enemies/BulletSpearGun.h"
 #include "game/enemies/BulletThing.h"
 #include "game/enemies/DeathSquare.h"
+#include "game/enemies/DeathSquareFollow.h"
 #include "game/enemies/DeathSquareTrigger.h"
 #include "game/enemies/LaserGun.h"
 #include "game/enemies/LaserHead.h"
@@ -27,6 +28,7 @@ namespace Game {
 void RegisterEnemyTypes(engine::ComponentRegistry& registry) {
     registry.Register<DeathSquare>("DeathSquare");
     registry.Register<DeathSquareTrigger>("DeathSquareTrigger");
+    registry.Register<DeathSquareFollow>("DeathSquareFollow");
     registry.Register<RobotThorn>("RobotThorn");
     registry.Register<RobotThornTrigger>("RobotThornTrigger");
     registry.Register<Saliva>("Saliva");
