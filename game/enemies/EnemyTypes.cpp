@@ -1,6 +1,8 @@
 #include "game/enemies/EnemyTypes.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "game/enemies/BossBigEye.h"
+#include "game/enemies/BossBigSquare.h"
 #include "game/enemies/Bullet.h"
 #include "game/enemies/BulletCube.h"
 #include "game/enemies/BulletMissile.h"
@@ -29,6 +31,8 @@ void RegisterEnemyTypes(engine::ComponentRegistry& registry) {
     registry.Register<DeathSquare>("DeathSquare");
     registry.Register<DeathSquareTrigger>("DeathSquareTrigger");
     registry.Register<DeathSquareFollow>("DeathSquareFollow");
+    registry.Register<BossBigEye>("BossBigEye");
+    registry.Register<BossBigSquare>("BossBigSquare");
     registry.Register<RobotThorn>("RobotThorn");
     registry.Register<RobotThornTrigger>("RobotThornTrigger");
     registry.Register<Saliva>("Saliva");
