@@ -88,13 +88,13 @@ int App::Run() {
     return RunWindow();
 }
 
-// The scene or level the command line asks for; the menu otherwise.
+// The scene or level the command line asks for; the splash otherwise.
 void App::StartGame() {
     if (options_.level) {
         PrepareLevel(*options_.level, options_.difficulty);
         return;
     }
-    int scene = options_.scene.value_or(static_cast<int>(Constants::Scenes::MENU));
+    int scene = options_.scene.value_or(static_cast<int>(Constants::Scenes::SPLASH));
     runtime_->LoadSceneNow(scene);
 }
 
@@ -156,7 +156,7 @@ int App::RunScreenshot() {
 }
 
 int App::RunScene() {
-    int scene = options_.scene.value_or(static_cast<int>(Constants::Scenes::MENU));
+    int scene = options_.scene.value_or(static_cast<int>(Constants::Scenes::SPLASH));
     if (scene >= static_cast<int>(runtime_->project().scenes.size())) {
         engine::Log::Error("Scene {} is not in the project settings", scene);
         return 1;

@@ -6,6 +6,8 @@
 #include "game/camera/CameraZoom.h"
 #include "game/camera/LightPanel.h"
 #include "game/camera/LogoAnimation.h"
+#include "game/camera/ParallaxBackgroundGenerator.h"
+#include "game/camera/ParallaxBackgroundMovement.h"
 
 namespace Game {
 
@@ -16,6 +18,8 @@ void RegisterCameraTypes(engine::ComponentRegistry& registry) {
     registry.Register<CameraControl::CameraShake>("CameraShake");
     registry.Register<CameraControl::LogoAnimation>("LogoAnimation");
     registry.Register<CameraControl::LightPanel>("LightPanel");
+    registry.Register<CameraControl::ParallaxBackgroundGenerator>("ParallaxBackgroundGenerator");
+    registry.Register<CameraControl::ParallaxBackgroundMovement>("ParallaxBackgroundMovement");
 }
 
 } // namespace Game

@@ -51,8 +51,8 @@ engine::Routine LogoAnimation::Animate() {
     co_await engine::Seconds(startDelay);
     for (int roll = 1; roll <= rotateCount; ++roll) {
         while (!engine::math::SameRotation(rotator->transform().rotation(), goal)) {
-            rotator->transform().SetRotation(engine::math::RotateTowards(rotator->transform().rotation(), goal,
-                                                                         rotateSpeed * engine::Time::deltaTime));
+            rotator->transform().SetRotation(engine::math::RotateTowards(
+                rotator->transform().rotation(), goal, rotateSpeed * engine::Time::deltaTime));
             co_await engine::NextFrame();
         }
         logoCube->transform().SetParent(&transform());
