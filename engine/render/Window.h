@@ -17,6 +17,10 @@ class Window {
     void MakeCurrent() const;
     void Swap() const;
     void ToggleFullscreen();
+    bool fullscreen() const;
+    void SetFullscreen(bool isFullscreen);
+    // In window coordinates (the size asked for at Open), not pixels.
+    void Size(int& width, int& height) const;
     bool minimized() const;
     std::uint32_t id() const;
     // Framebuffer size in pixels, at least 1×1.
