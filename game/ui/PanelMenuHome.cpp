@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/audio/MusicControl.h"
 #include "game/persistence/DefaultDataControl.h"
 #include "game/persistence/PlayerDataControl.h"
 #include "game/ui/IAdsService.h"
@@ -36,6 +37,8 @@ void PanelMenuHome::Awake() {
 }
 
 void PanelMenuHome::Start() {
+    // Back from a level: the world's loop gives way to the front end's.
+    if (Sounds::MusicControl::Instance) Sounds::MusicControl::Instance->PlayFrontEndMusic();
     Tarn::DefaultDataControl::Instance()->IsLevelFirstStart = true;
     if (!isDisableAds) IAdsService::With("the menu banner", [](IAdsService& ads) { ads.ShowBanner(); });
     if (!IsRateUsScreenShowing()) ShowPanelMenuHome(true);

@@ -104,6 +104,14 @@ TEST_F(FrontEndTest, ANewPlayerGoesFromTheSplashThroughFirstSettingsStoryAndHelp
     Frames(2);
     EXPECT_EQ(Scene(), static_cast<int>(Scenes::GAME));
     EXPECT_EQ(Progress().SelectedLevel, 0);
+    // The first world's loop plays in its levels, and the front end's again in the menu.
+    auto* music = Sounds::MusicControl::Instance.get();
+    ASSERT_NE(music, nullptr);
+    EXPECT_EQ(music->Source()->clip.path, "audio/music_world_1");
+    EXPECT_TRUE(music->Source()->isPlaying());
+    Open(Scenes::MENU);
+    EXPECT_EQ(Sounds::MusicControl::Instance.get(), music) << "the one player survives the loads";
+    EXPECT_EQ(music->Source()->clip.path, "audio/music_front");
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
