@@ -229,6 +229,14 @@ TEST_F(MenuScreensTest, SettingsChangeSoundMusicAndControlsAtOnceAndKeepThem) {
     At("Menu", card + "Height")->GetComponent<engine::Slider>()->SetValue(1);
     EXPECT_FLOAT_EQ(Settings().CameraZoom, 5);
     EXPECT_FLOAT_EQ(Settings().CameraHeightOffset, 1.5f);
+    // The layout editor opens from here (with buttons as the control type); Escape closes it first.
+    TapAt("Menu", card + "Buttons");
+    TapAt("Menu", card + "Layout");
+    EXPECT_TRUE(Shown("Button Adjust/Background"));
+    Key(engine::Key::Escape);
+    EXPECT_FALSE(Shown("Button Adjust/Background"));
+    EXPECT_TRUE(Shown("Settings/Background"));
+    TapAt("Menu", card + "Swipe");
     // Escape closes the screen and brings the menu back.
     Key(engine::Key::Escape);
     Frames(20);
@@ -243,6 +251,20 @@ TEST_F(MenuScreensTest, SettingsChangeSoundMusicAndControlsAtOnceAndKeepThem) {
     EXPECT_FLOAT_EQ(Settings().CameraZoom, 5);
     EXPECT_FLOAT_EQ(Settings().CameraHeightOffset, 1.5f);
     EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+TEST_F(MenuScreensTest, NoScreenOpensWhileTheLevelFadesIn) {
+    Settings().SetHelpScreenShowed(0, true);
+    OpenMenu();
+    auto* play = At("Menu", "Home/Content/Play");
+    auto* settings = At("Menu", "Home/Content/Settings");
+    Press(*play);
+    Release(*play);
+    Press(*settings);
+    Release(*settings);
+    EXPECT_FALSE(Shown("Settings/Background"));
+    Frames(12);
+    EXPECT_EQ(Scene(), static_cast<int>(Scenes::GAME));
 }
 
 TEST_F(MenuScreensTest, MenuClicksAreHeardAndFollowTheSoundSetting) {
