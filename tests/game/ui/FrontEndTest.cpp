@@ -283,7 +283,7 @@ TEST_F(MenuScreensTest, MenuClicksAreHeardAndFollowTheSoundSetting) {
     EXPECT_TRUE(heard->plays().empty());
 }
 
-TEST_F(MenuScreensTest, OtherGamesOpenTheirStoreLinksFromConfiguration) {
+TEST_F(MenuScreensTest, OtherGamesOpenTheirStoreLinksAndEveryScreenClosesOnEscapeOrItsButton) {
     OpenMenu();
     TapAt("Menu", "Home/Content/Other Games");
     Frames(5);
@@ -295,6 +295,13 @@ TEST_F(MenuScreensTest, OtherGamesOpenTheirStoreLinksFromConfiguration) {
     Key(engine::Key::Escape);
     Frames(20);
     EXPECT_FALSE(Shown("Other Games/Background"));
+    EXPECT_TRUE(Shown("Home/Content"));
+    TapAt("Menu", "Home/Content/Stones");
+    Frames(5);
+    ASSERT_TRUE(Shown("Stones/Background"));
+    Key(engine::Key::Escape);
+    Frames(20);
+    EXPECT_FALSE(Shown("Stones/Background"));
     EXPECT_TRUE(Shown("Home/Content"));
     TapAt("Menu", "Home/Content/Shop");
     Frames(5);
