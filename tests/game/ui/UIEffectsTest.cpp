@@ -1,11 +1,16 @@
 // The small visual helpers: the dark fade-in, the white flash, the scale animation, the logo
 // cube's intro and the light panel.
+#include "engine/core/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/OverlaySystem.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/camera/LightPanel.h"
 #include "game/camera/LogoAnimation.h"
 #include "game/persistence/DefaultDataControl.h"
 #include "game/ui/AnimationCompleteControl.h"
+#include "game/ui/CanvasBackground.h"
 #include "game/ui/PanelDarkBloom.h"
 #include "game/ui/PanelFade.h"
 #include "game/ui/ScaleAnimation.h"
@@ -99,6 +104,34 @@ TEST_F(UIEffectsTest, ALightPanelTakesItsParentsColourAtItsOpacity) {
     Frames(1);
     EXPECT_EQ(own->material.color, (engine::Color{0.9f, 0.1f, 0.2f, 0.15f}));
     EXPECT_TRUE(own->material.transparent);
+}
+
+TEST_F(UIEffectsTest, ABackgroundCanvasIsDrawnBehindTheWorldAndTheOthersOverIt) {
+    engine::GameObject* cam = rt->CreateObject("Main Camera");
+    cam->tag = "MainCamera";
+    cam->AddComponent<engine::Camera>();
+    auto canvasWith = [&](const char* name, engine::Color color) {
+        engine::GameObject* go = rt->CreateObject(name);
+        go->AddComponent<engine::RectTransform>();
+        go->AddComponent<engine::Canvas>();
+        engine::GameObject* back = rt->CreateObject("Back", &go->transform());
+        back->AddComponent<engine::RectTransform>()->sizeDelta = {100, 100};
+        back->AddComponent<engine::Image>()->color = color;
+        return go;
+    };
+    engine::GameObject* backdrop = canvasWith("Backdrop", {0, 0, 1, 1});
+    backdrop->AddComponent<UIs::CanvasBackground>();
+    canvasWith("HUD", {1, 0, 0, 1});
+    Frames(2);
+    EXPECT_EQ(backdrop->GetComponent<engine::Canvas>()->worldCamera.get(), engine::Camera::main());
+    auto colours = [](const engine::OverlayDrawList& list) {
+        std::vector<engine::Color> out;
+        for (auto& c : list.commands())
+            if (auto* r = std::get_if<engine::OverlayRect>(&c)) out.push_back(r->color);
+        return out;
+    };
+    EXPECT_EQ(colours(engine::OverlaySystem::BackgroundList()), (std::vector<engine::Color>{{0, 0, 1, 1}}));
+    EXPECT_EQ(colours(engine::OverlaySystem::List()), (std::vector<engine::Color>{{1, 0, 0, 1}}));
 }
 
 TEST_F(UIEffectsTest, TheAnimationEndCallsEverySubscriberUntilItLeaves) {
