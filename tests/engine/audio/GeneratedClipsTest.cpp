@@ -62,6 +62,7 @@ constexpr ClipCase kClips[] = {
     {"ui_tick", 0.02, 0.15, false},
     {"level_start", 0.5, 2.0, false},
     {"gold_collect", 0.1, 0.5, false},
+    {"square_alert", 0.2, 0.6, false},
     {"music_front", 8.0, 60.0, true},
     {"music_world_1", 8.0, 60.0, true},
     {"music_world_2", 8.0, 60.0, true},
