@@ -15,7 +15,7 @@ struct Case {
 };
 
 const Case kCases[] = {
-    {"https://play.google.com/store/apps/details?id=com.example.game", true},
+    {"https://store.example.com/apps/details?id=com.example.game", true},
     {"https://example.com", true},
     {"https://example.com:8443/path#top", true},
     {"http://example.com", false},  // not encrypted
