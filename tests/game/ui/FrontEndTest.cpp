@@ -27,9 +27,7 @@ class FrontEndTest : public HudFixture {
   protected:
     void SetUp() override {
         HudFixture::SetUp();
-        engine::Project project;
-        ASSERT_TRUE(project.Load(engine::ContentPaths::ContentDir() + "/project.json"));
-        rt->project().scenes = project.scenes;
+        UseTheGamesScenes();
         sdk::UrlOpener::SetHandler([this](const std::string& url) { opened.push_back(url); });
         UIs::AppURL::Reload();
     }
@@ -42,6 +40,19 @@ class FrontEndTest : public HudFixture {
         Frames(3);
     }
     int Scene() const { return rt->activeSceneIndex(); }
+    // A new run on the same data folder.
+    void Restart() {
+        rt.reset();
+        rt = std::make_unique<engine::Runtime>();
+        UseTheGamesScenes();
+        input = std::make_shared<engine::ScriptedInputSource>();
+        rt->GetSystem<engine::InputSystem>().SetSource(input);
+    }
+    void UseTheGamesScenes() {
+        engine::Project project;
+        ASSERT_TRUE(project.Load(engine::ContentPaths::ContentDir() + "/project.json"));
+        rt->project().scenes = project.scenes;
+    }
     // An element of the loaded scene by its root object's name and the path below it.
     engine::GameObject* At(const std::string& rootName, const std::string& path) const {
         for (auto& o : rt->objects())
@@ -113,6 +124,22 @@ TEST_F(FrontEndTest, ANewPlayerGoesFromTheSplashThroughFirstSettingsStoryAndHelp
     EXPECT_EQ(Sounds::MusicControl::Instance.get(), music) << "the one player survives the loads";
     EXPECT_EQ(music->Source()->clip.path, "audio/music_front");
     EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+TEST_F(FrontEndTest, TheFirstSettingsAreAskedOnceEvenWhenThePlayerQuitsBeforeTheMenu) {
+    Open(Scenes::SPLASH);
+    Frames(130);
+    ASSERT_EQ(Scene(), static_cast<int>(Scenes::FIRST_SETTINGS));
+    TapAt("First Settings", "Content/Buttons");
+    TapAt("First Settings", "Content/Continue");
+    Frames(2);
+    ASSERT_EQ(Scene(), static_cast<int>(Scenes::STORY));
+    // The game is closed during the story and started again.
+    Restart();
+    Open(Scenes::SPLASH);
+    Frames(130);
+    EXPECT_EQ(Scene(), static_cast<int>(Scenes::STORY));
+    EXPECT_EQ(Settings().Control_Type, ControlType::BUTTONS);
 }
 
 TEST_F(FrontEndTest, ATapCutsTheSplashShortAndALaterStartGoesToTheMenu) {
