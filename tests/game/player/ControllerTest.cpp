@@ -1,5 +1,6 @@
 // A game controller drives Norix through the window's input: the stick and the d-pad run, A jumps,
 // and a pad unplugged mid-run leaves nothing held.
+#include "engine/input/Input.h"
 #include "engine/input/SdlInputSource.h"
 #include "tests/game/player/NorixFixture.h"
 
@@ -116,3 +117,18 @@ TEST_F(ControllerTest, PadAndKeyboardTogetherDoNotReleaseEachOther) {
 }
 
 } // namespace
+
+TEST_F(ControllerTest, StartPressesEscapeWhichPausesAndBacksOutOfMenus) {
+    pad->Handle(Button(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_START));
+    Frames(1);
+    EXPECT_TRUE(engine::Input::GetKeyDown(engine::Key::Escape));
+    Frames(1);
+    EXPECT_TRUE(engine::Input::GetKey(engine::Key::Escape));
+    pad->Handle(Button(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_START));
+    Frames(1);
+    EXPECT_TRUE(engine::Input::GetKeyUp(engine::Key::Escape));
+    // Buttons the game has no use for press nothing.
+    pad->Handle(Button(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_Y));
+    Frames(1);
+    EXPECT_FALSE(engine::Input::anyKeyDown());
+}
