@@ -17,6 +17,7 @@ void Movement::Describe(engine::TypeBuilder<Movement>& b) {
     b.Field("eye", &Movement::eye)
         .Field("moveEffect", &Movement::moveEffect)
         .Field("slowMoEffect", &Movement::slowMoEffect)
+        .Field("clipLand", &Movement::clipLand)
         .Field("moveSpeed", &Movement::moveSpeed)
         .Field("jumpForce", &Movement::jumpForce)
         .Field("slowMoForce", &Movement::slowMoForce)
@@ -90,6 +91,9 @@ void Movement::Jump() {
 }
 
 void Movement::OnGround(bool grounded) {
+    // A real landing, not a step onto the next tile of the same floor.
+    if (grounded && !isGrounded && rb && rb->velocity().y < -LAND_SPEED)
+        Sounds::NorixSounds::Instance()->PlaySound(clipLand, LAND_VOLUME);
     isGrounded = grounded;
     if (moveEffect) moveEffect->transform().SetLocalPosition({0, grounded ? -0.5f : 0.0f, 0});
     bodyControl->JumpOver();

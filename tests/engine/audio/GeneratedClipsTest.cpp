@@ -63,6 +63,7 @@ constexpr ClipCase kClips[] = {
     {"level_start", 0.5, 2.0, false},
     {"gold_collect", 0.1, 0.5, false},
     {"square_alert", 0.2, 0.6, false},
+    {"land", 0.08, 0.3, false},
     {"music_front", 8.0, 60.0, true},
     {"music_world_1", 8.0, 60.0, true},
     {"music_world_2", 8.0, 60.0, true},

@@ -109,13 +109,17 @@ TEST_F(GameFlowTest, ALevelPlayedThroughADeathAPaidContinueAndItsCompletion) {
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
+struct Heard {
+    std::string clip;
+    float volume, pitch;
+    bool operator==(const Heard&) const = default;
+};
+void PrintTo(const Heard& h, std::ostream* os) {
+    *os << h.clip << " at " << h.volume << ", pitch " << h.pitch;
+}
+
 // What is heard along the same run: each event's clip at its volume and pitch, in order.
 TEST_F(GameFlowTest, EveryEventOfTheLevelIsHeardWithItsClip) {
-    struct Heard {
-        std::string clip;
-        float volume, pitch;
-        bool operator==(const Heard&) const = default;
-    };
     Progress().TotalGolds = 35; // enough for the continue
     Settings().IsSoundOn = true;
     Sounds::NorixSounds::Instance()->SetSound();
@@ -136,6 +140,7 @@ TEST_F(GameFlowTest, EveryEventOfTheLevelIsHeardWithItsClip) {
     Player()->inputControl->Jump();
     EXPECT_EQ(since(), (std::vector<Heard>{{"jump", 0.5f, 1}}));
     Frames(60);
+    EXPECT_EQ(since(), (std::vector<Heard>{{"audio/land", 0.35f, 1}}));
     MovePlayerTo(3);
     EXPECT_EQ(since(), (std::vector<Heard>{{"audio/gold_collect", 0.6f, 1}}));
     Player()->Death();
