@@ -93,9 +93,9 @@ LevelInfo* LevelCreator::InstantiateLevel(int levelIndex) {
 }
 
 void LevelCreator::FindSpecialObjects() {
-    auto first = [this](const char* typeName) -> engine::Behaviour* {
+    auto first = [this](const char* typeName) -> IChaser* {
         std::vector<engine::Component*> found = levelInfo->ComponentsOfType(typeName);
-        return found.empty() ? nullptr : dynamic_cast<engine::Behaviour*>(found.front());
+        return found.empty() ? nullptr : dynamic_cast<IChaser*>(found.front());
     };
     followDeath = first("FollowDeath");
     followDarkMud = first("FollowDarkMud");

@@ -8,6 +8,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/TemplateRef.h"
 #include "game/core/DifficultyLevel.h"
+#include "game/core/IChaser.h"
 #include "game/core/SceneInstance.h"
 
 #include <functional>
@@ -29,9 +30,9 @@ class LevelCreator : public engine::Behaviour, public SceneInstance<LevelCreator
     engine::Ref<LevelInfo> levelInfo;
     engine::Ref<LevelSaveControl> levelSaveControl;
     // The level's chasing death, rising dark mud and rising water, when it has them.
-    engine::Ref<engine::Behaviour> followDeath;
-    engine::Ref<engine::Behaviour> followDarkMud;
-    engine::Ref<engine::Behaviour> waterBig;
+    engine::Ref<IChaser> followDeath;
+    engine::Ref<IChaser> followDarkMud;
+    engine::Ref<IChaser> waterBig;
     bool IsGrassEnable = false; // the level's isGrassOn
 
     // When a level has no template even in the "Normal" folder. Unset, the game goes back to the

@@ -58,22 +58,22 @@ void Norix::SetGrassEnable(bool isGrassEnable) {
     cornerHideControl->IsGrassEnable = isGrassEnable;
 }
 
-void Norix::SetFollowDeath(engine::Behaviour* value) {
+void Norix::SetFollowDeath(IChaser* value) {
     followDeath = value;
 }
 
-void Norix::SetFollowDarkMud(engine::Behaviour* value) {
+void Norix::SetFollowDarkMud(IChaser* value) {
     followDarkMud = value;
 }
 
-void Norix::SetWaterBig(engine::Behaviour* value) {
+void Norix::SetWaterBig(IChaser* value) {
     waterBig = value;
 }
 
-void Norix::SetBosses(const std::vector<engine::Behaviour*>& value) {
+void Norix::SetBosses(const std::vector<IChaser*>& value) {
     bosses.assign(value.begin(), value.end());
     for (auto& boss : bosses)
-        if (boss) engine::ComponentRegistry::Global().Call(*boss, "Resume");
+        if (boss) boss->Resume();
 }
 
 void Norix::SetMultiJump(bool isEnable) {
@@ -103,11 +103,10 @@ void Norix::SetInvisible(bool isInvisible) {
 }
 
 void Norix::StopSpecialEnemies() {
-    if (followDeath) followDeath->StopAllRoutines();
-    if (followDarkMud) followDarkMud->StopAllRoutines();
-    if (waterBig) engine::ComponentRegistry::Global().Call(*waterBig, "Stop");
+    for (IChaser* chaser : {followDeath.get(), followDarkMud.get(), waterBig.get()})
+        if (chaser) chaser->Stop();
     for (auto& boss : bosses)
-        if (boss) boss->StopAllRoutines();
+        if (boss) boss->Stop();
 }
 
 void Norix::Death() {

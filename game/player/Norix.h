@@ -6,6 +6,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/TemplateRef.h"
+#include "game/core/IChaser.h"
 
 #include <vector>
 
@@ -41,10 +42,10 @@ class Norix : public engine::Behaviour {
     engine::Ref<BodyControl> bodyControl;
     engine::Ref<CornerHideControl> cornerHideControl;
     // The level's chasing death, rising dark mud, rising water and bosses, when it has them.
-    engine::Ref<engine::Behaviour> followDeath;
-    engine::Ref<engine::Behaviour> followDarkMud;
-    engine::Ref<engine::Behaviour> waterBig;
-    std::vector<engine::Ref<engine::Behaviour>> bosses;
+    engine::Ref<IChaser> followDeath;
+    engine::Ref<IChaser> followDarkMud;
+    engine::Ref<IChaser> waterBig;
+    std::vector<engine::Ref<IChaser>> bosses;
     bool IsDeath = false;
     bool IsStartTestPoint = false;
     bool IsInvisible = false; // enemies do not see an invisible player
@@ -55,18 +56,18 @@ class Norix : public engine::Behaviour {
     void Start() override;
 
     void SetGrassEnable(bool isGrassEnable);
-    void SetFollowDeath(engine::Behaviour* value);
-    void SetFollowDarkMud(engine::Behaviour* value);
-    void SetWaterBig(engine::Behaviour* value);
+    void SetFollowDeath(IChaser* value);
+    void SetFollowDarkMud(IChaser* value);
+    void SetWaterBig(IChaser* value);
     // Stores the bosses and resumes each, in order.
-    void SetBosses(const std::vector<engine::Behaviour*>& value);
+    void SetBosses(const std::vector<IChaser*>& value);
     void SetMultiJump(bool isEnable);
     // Swipe steering follows the settings: on 0.2 s from now, or off at once.
     void SetSwipeControl();
     void SwipeEnable();
     void SwipeDisable();
     void SetInvisible(bool isInvisible);
-    // Halts the chasing death and the dark mud where they are, stops the water and every boss.
+    // Stops the chasing death, the dark mud, the water and every boss where they are.
     void StopSpecialEnemies();
     // Runs once; later calls do nothing.
     void Death();
