@@ -3,13 +3,13 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "game/camera/CameraTracker.h"
+#include "game/core/IAdsService.h"
 #include "game/core/ILevelPanels.h"
 #include "game/core/LevelCreator.h"
 #include "game/core/Scenes.h"
 #include "game/persistence/DefaultDataControl.h"
 #include "game/persistence/PlayerDataControl.h"
 #include "game/player/Norix.h"
-#include "game/ui/IAdsService.h"
 
 namespace Game {
 

@@ -1,23 +1,11 @@
 #include "game/core/LevelInfo.h"
 
-#include "engine/core/FieldContext.h"
 #include "engine/core/Runtime.h"
+#include "game/core/IGrass.h"
 #include "game/core/LevelSaveControl.h"
 #include "game/persistence/PlayerDataControl.h"
 
 namespace Game {
-
-namespace {
-// A designer bool of a component known only by its registered type.
-bool ReadBoolField(engine::Component& component, const std::string& field) {
-    const engine::TypeInfo* type = component.typeInfo();
-    const engine::FieldInfo* info = type ? type->FindField(field) : nullptr;
-    if (!info) return false;
-    engine::FieldContext ctx;
-    engine::Json value = info->write(type->self(component), ctx);
-    return value.is_boolean() && value.get<bool>();
-}
-} // namespace
 
 void LevelInfo::Describe(engine::TypeBuilder<LevelInfo>& b) {
     b.Field("isGrassOn", &LevelInfo::isGrassOn)
@@ -40,9 +28,8 @@ std::vector<engine::Component*> LevelInfo::GetStones() const {
 }
 
 void LevelInfo::SetGrass() {
-    auto& registry = engine::ComponentRegistry::Global();
-    for (engine::Component* grass : ComponentsOfType("GrassControl"))
-        if (!ReadBoolField(*grass, "isDisableGrass")) registry.Call(*grass, "SetGrass", true);
+    for (IGrass* grass : GetComponentsInChildren<IGrass>())
+        if (!grass->IsDisableGrass()) grass->SetGrass(true);
 }
 
 // Gold is offered only on a level's first completion.

@@ -28,8 +28,8 @@ class LevelInfo : public engine::Behaviour {
     std::vector<engine::Component*> GetStones() const;
 
     // The components of a registered type among the level's active objects, in hierarchy order.
-    // Collectibles, grass, chasers and water belong to folders that build on this one, so the level
-    // set-up reaches them by their registered names and operations.
+    // Collectibles, chasers and water belong to folders that build on this one, so the level set-up
+    // finds them by their registered names and reaches them through interfaces of this folder.
     std::vector<engine::Component*> ComponentsOfType(const std::string& typeName) const;
 
   private:

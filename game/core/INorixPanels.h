@@ -2,15 +2,15 @@
 // died), the message line and the death panel. The HUD implements it on one component of its canvas; a
 // scene without a HUD (tests, bare level scenes) logs the calls instead.
 #pragma once
-#include "engine/core/Log.h"
-#include "engine/core/Runtime.h"
+#include "game/core/SceneInterface.h"
 
 namespace Game {
 
 class InputControl;
 
-class INorixPanels {
+class INorixPanels : public Game::SceneInterface<INorixPanels> {
   public:
+    static constexpr const char* PROVIDER = "HUD";
     virtual ~INorixPanels() = default;
 
     // The buttons now steer this player and take presses again (a new player after a continue).
@@ -19,14 +19,6 @@ class INorixPanels {
     virtual void ButtonsDeath() = 0;
     virtual void StopMessage() = 0;
     virtual void ShowPanelDeath(bool isShow) = 0;
-
-    // Calls `call` on the scene's HUD, or logs that there is none.
-    template <class F> static void With(const char* what, F&& call) {
-        if (INorixPanels* panels = engine::FindObjectOfType<INorixPanels>())
-            call(*panels);
-        else
-            engine::Log::Info("No HUD in the scene: {} skipped", what);
-    }
 };
 
 } // namespace Game
