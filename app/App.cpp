@@ -2,6 +2,7 @@
 
 #include "RecordingInputSource.h"
 #include "RouteInputSource.h"
+#include "StateDigest.h"
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
@@ -230,8 +231,10 @@ int App::PlayReplay(const ReplayScript& replay) {
         StepFrame(dt);
     if (missingLevel_) return 1;
     bool done = LevelCompleted();
+    finalState_ = StateDigest::Describe(*runtime_);
     std::printf("replay level %d: %s after %ld frames (%.2f s)\n", replay.level,
                 done ? "completed" : "NOT completed", frame, frame * dt);
+    std::printf("state hash: %016llx\n", static_cast<unsigned long long>(StateDigest::Hash(finalState_)));
     return done ? 0 : 3;
 }
 
