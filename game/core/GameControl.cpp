@@ -9,7 +9,6 @@
 #include "game/core/Scenes.h"
 #include "game/persistence/DefaultDataControl.h"
 #include "game/persistence/PlayerDataControl.h"
-#include "game/player/Norix.h"
 
 namespace Game {
 
@@ -89,7 +88,8 @@ void GameControl::LevelComplete() {
     ILevelPanels::With("ShowPanelButtons(false)", [](ILevelPanels& p) { p.ShowPanelButtons(false); });
     CameraControl::CameraTracker::Instance()->StopTracking();
     if (LevelCreator* creator = LevelCreator::Instance())
-        if (Norix* norix = creator->NorixDark()) engine::Destroy(&norix->gameObject());
+        if (auto* norix = dynamic_cast<engine::Component*>(creator->NorixDark()))
+            engine::Destroy(&norix->gameObject());
     ILevelPanels::With("ShowLevelCompleteScreen", [](ILevelPanels& p) { p.ShowLevelCompleteScreen(); });
     auto* progress = Tarn::PlayerDataControl::Instance();
     progress->NextLevel();

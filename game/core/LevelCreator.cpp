@@ -13,7 +13,6 @@
 #include "game/core/Scenes.h"
 #include "game/enemies/Enemy.h"
 #include "game/persistence/DefaultDataControl.h"
-#include "game/player/Norix.h"
 
 #include <fmt/format.h>
 
@@ -140,7 +139,7 @@ void LevelCreator::CreateNorix(bool isRecreate) {
 void LevelCreator::SetNorixDark(const engine::Vector3& createPos) {
     engine::GameObject* object =
         engine::Instantiate(prefabNorixDark.Get(), createPos, engine::math::kIdentity);
-    Norix* norix = object ? object->GetComponent<Norix>() : nullptr;
+    INorix* norix = object ? object->GetComponent<INorix>() : nullptr;
     if (!norix) {
         engine::Log::Error("Player template \"{}\" has no Norix on its root", prefabNorixDark.path);
         return;
@@ -148,7 +147,7 @@ void LevelCreator::SetNorixDark(const engine::Vector3& createPos) {
     norixDark_ = norix;
     norix->SetSwipeControl();
     // A continue before any save point returns the player to where it was created.
-    if (levelSaveControl) levelSaveControl->savedPosition = norix->transform().position();
+    if (levelSaveControl) levelSaveControl->savedPosition = object->transform().position();
     norix->SetGrassEnable(IsGrassEnable);
     norix->SetFollowDeath(followDeath.get());
     norix->SetFollowDarkMud(followDarkMud.get());
@@ -158,7 +157,7 @@ void LevelCreator::SetNorixDark(const engine::Vector3& createPos) {
 
 void LevelCreator::SetCamera() {
     auto* tracker = CameraControl::CameraTracker::Instance();
-    tracker->SetTarget(norixDark_->gameObject());
+    tracker->SetTarget(dynamic_cast<engine::Component&>(*norixDark_).gameObject());
     tracker->StartTracking(CAMERA_START_DELAY);
     CameraControl::CameraZoom::Instance()->SetCameraSize(Tarn::DefaultDataControl::Instance()->CameraZoom,
                                                          CAMERA_ZOOM_SPEED, CAMERA_START_DELAY, true);

@@ -9,6 +9,7 @@
 #include "engine/core/TemplateRef.h"
 #include "game/core/DifficultyLevel.h"
 #include "game/core/IChaser.h"
+#include "game/core/INorix.h"
 #include "game/core/SceneInstance.h"
 
 #include <functional>
@@ -18,7 +19,6 @@ namespace Game {
 
 class LevelInfo;
 class LevelSaveControl;
-class Norix;
 
 class LevelCreator : public engine::Behaviour, public SceneInstance<LevelCreator> {
   public:
@@ -52,7 +52,8 @@ class LevelCreator : public engine::Behaviour, public SceneInstance<LevelCreator
     void CreateNorix(bool isRecreate);
     void DestroyCurrentLevel();
 
-    Norix* NorixDark() const { return norixDark_.get(); }
+    // The live player, or null.
+    INorix* NorixDark() const { return norixDark_.get(); }
 
   private:
     LevelInfo* InstantiateLevel(int levelIndex);
@@ -64,7 +65,7 @@ class LevelCreator : public engine::Behaviour, public SceneInstance<LevelCreator
     void SetNorixDark(const engine::Vector3& createPos);
     void SetCamera();
 
-    engine::Ref<Norix> norixDark_;
+    engine::Ref<INorix> norixDark_;
 };
 
 } // namespace Game

@@ -1,8 +1,8 @@
 #include "game/core/LevelExitTrigger.h"
 
 #include "engine/physics/Collider.h"
+#include "game/core/INorix.h"
 #include "game/core/LevelExit.h"
-#include "game/player/Norix.h"
 
 namespace Game {
 
@@ -14,7 +14,7 @@ void LevelExitTrigger::OnTriggerEnter(engine::Collider& other) {
     if (!IsDoorOpen || isTriggered) return;
     isTriggered = true;
     if (levelExit) levelExit->LevelComplete(other.transform().position());
-    if (Norix* norix = other.GetComponentInParent<Norix>()) norix->StopSpecialEnemies();
+    if (INorix* norix = other.GetComponentInParent<INorix>()) norix->StopSpecialEnemies();
 }
 
 } // namespace Game

@@ -3,7 +3,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Template.h"
 #include "game/core/ILevelPanels.h"
-#include "game/player/Norix.h"
+#include "game/core/INorix.h"
 
 namespace Game {
 
@@ -29,7 +29,7 @@ void StartControl::CreateNorixSound() {
 engine::Routine StartControl::CreateNorix(engine::Vector3 createPos, bool isInvisibleStart) {
     co_await engine::NextFrame();
     engine::GameObject* object = engine::Instantiate(prefabNorix.Get(), createPos, engine::math::kIdentity);
-    Norix* norix = object ? object->GetComponent<Norix>() : nullptr;
+    INorix* norix = object ? object->GetComponent<INorix>() : nullptr;
     if (!norix) {
         engine::Log::Error("Player template \"{}\" has no Norix on its root", prefabNorix.path);
         co_return;
@@ -39,7 +39,7 @@ engine::Routine StartControl::CreateNorix(engine::Vector3 createPos, bool isInvi
         ILevelPanels::With("SetMessage(INVISIBLE)", [](ILevelPanels& p) { p.SetMessage("INVISIBLE", -1); });
     }
     norix->SetSwipeControl();
-    norix->IsStartTestPoint = isTestStart;
+    norix->SetStartTestPoint(isTestStart);
 }
 
 } // namespace Game

@@ -7,6 +7,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/TemplateRef.h"
 #include "game/core/IChaser.h"
+#include "game/core/INorix.h"
 
 #include <vector>
 
@@ -24,7 +25,7 @@ class Movement;
 class StartControl;
 class SwipeControl;
 
-class Norix : public engine::Behaviour {
+class Norix : public engine::Behaviour, public INorix {
   public:
     static constexpr float SWIPE_ENABLE_DELAY = 0.2f; // seconds after creation
     static constexpr float DESTROY_DELAY = 0.2f;      // seconds from death to the end of the object
@@ -55,20 +56,19 @@ class Norix : public engine::Behaviour {
     void Awake() override;
     void Start() override;
 
-    void SetGrassEnable(bool isGrassEnable);
-    void SetFollowDeath(IChaser* value);
-    void SetFollowDarkMud(IChaser* value);
-    void SetWaterBig(IChaser* value);
-    // Stores the bosses and resumes each, in order.
-    void SetBosses(const std::vector<IChaser*>& value);
+    void SetGrassEnable(bool isGrassEnable) override;
+    void SetStartTestPoint(bool isStartTestPoint) override { IsStartTestPoint = isStartTestPoint; }
+    void SetFollowDeath(IChaser* value) override;
+    void SetFollowDarkMud(IChaser* value) override;
+    void SetWaterBig(IChaser* value) override;
+    void SetBosses(const std::vector<IChaser*>& value) override;
     void SetMultiJump(bool isEnable);
     // Swipe steering follows the settings: on 0.2 s from now, or off at once.
-    void SetSwipeControl();
+    void SetSwipeControl() override;
     void SwipeEnable();
     void SwipeDisable();
-    void SetInvisible(bool isInvisible);
-    // Stops the chasing death, the dark mud, the water and every boss where they are.
-    void StopSpecialEnemies();
+    void SetInvisible(bool isInvisible) override;
+    void StopSpecialEnemies() override;
     // Runs once; later calls do nothing.
     void Death();
 

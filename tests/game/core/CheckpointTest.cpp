@@ -146,7 +146,7 @@ TEST_F(ContinueTest, BeforeAnySavePointThePlayerComesBackWhereItWasFirstCreated)
         {"name": "Box", "position": [4, 0, 0], "components": [{"type": "FixtureSaveable"}]})");
     BuildScene();
     Frames(3);
-    Game::Norix* first = creator->NorixDark();
+    auto* first = dynamic_cast<Game::Norix*>(creator->NorixDark());
     ASSERT_NE(first, nullptr);
     ASSERT_EQ(creator->levelSaveControl->saveableObjects.size(), 2u);
     EXPECT_FALSE(creator->levelSaveControl->saveableObjects[0]); // the gold is gone
@@ -163,7 +163,7 @@ TEST_F(ContinueTest, BeforeAnySavePointThePlayerComesBackWhereItWasFirstCreated)
     }
     EXPECT_EQ(frames, 2); // one frame per checkpoint entry, then the player
     ASSERT_NE(creator->NorixDark(), nullptr);
-    EXPECT_EQ(creator->NorixDark()->transform().position(), Vector3(0, 0.5f, 0));
+    EXPECT_EQ(dynamic_cast<Game::Norix*>(creator->NorixDark())->transform().position(), Vector3(0, 0.5f, 0));
     EXPECT_EQ(restores, std::vector<std::string>{"Box"});
     EXPECT_TRUE(errors.empty()) << errors.front();
 }

@@ -88,7 +88,7 @@ TEST_F(LevelCreatorTest, PlayLevelCreatesThePlayerAtTheStartAndCountsThePlay) {
     int plays = Progress().TotalPlay;
     Frames(1);
     EXPECT_EQ(Progress().TotalPlay, plays + 1);
-    Game::Norix* norix = creator->NorixDark();
+    auto* norix = dynamic_cast<Game::Norix*>(creator->NorixDark());
     ASSERT_NE(norix, nullptr);
     EXPECT_EQ(norix->transform().position(), engine::Vector3(0, 0.5f, 0));
     EXPECT_EQ(creator->levelSaveControl->savedPosition, engine::Vector3(0, 0.5f, 0));
@@ -107,7 +107,8 @@ TEST_F(LevelCreatorTest, ThePlayerStartsAtTheStartPointWhenAsked) {
     creator->isCreateAtStartPoint = true;
     Frames(1);
     ASSERT_NE(creator->NorixDark(), nullptr);
-    EXPECT_EQ(creator->NorixDark()->transform().position(), engine::Vector3(-4, 2, 0));
+    EXPECT_EQ(dynamic_cast<Game::Norix*>(creator->NorixDark())->transform().position(),
+              engine::Vector3(-4, 2, 0));
 }
 
 struct GoldCase {

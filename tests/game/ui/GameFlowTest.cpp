@@ -48,7 +48,9 @@ class GameFlowTest : public HudFixture {
         hud = rt->Find("HUD");
         Frames(60); // the level starts and the camera zooms in, which shows the HUD
     }
-    Game::Norix* Player() const { return Game::LevelCreator::Instance()->NorixDark(); }
+    Game::Norix* Player() const {
+        return dynamic_cast<Game::Norix*>(Game::LevelCreator::Instance()->NorixDark());
+    }
     void MovePlayerTo(float x) {
         Player()->transform().SetPosition({x, 0.5f, 0});
         Frames(3);
