@@ -20,6 +20,7 @@
 #include "game/persistence/DefaultDataControl.h"
 #include "game/persistence/PlayerDataControl.h"
 #include "game/persistence/SaveLoad.h"
+#include "sandbox/SandboxTypes.h"
 
 #include <chrono>
 #include <cstdio>
@@ -55,6 +56,7 @@ App::~App() {
 
 bool App::Boot() {
     Game::RegisterGameTypes();
+    Sandbox::RegisterSandboxTypes(engine::ComponentRegistry::Global());
     std::string dataDir = options_.dataDir;
     // A played-back run must not touch the player's own progress.
     if (dataDir.empty() && (!options_.replay.empty() || !options_.route.empty())) {

@@ -54,6 +54,7 @@ TEST_F(CoreContentTest, EveryContentFileLoadsCleanly) {
     const Rule rules[] = {
         {"project.json", ".json", Reader::Project},
         {"animators/", ".json", Reader::Animator},
+        {"scenes/sandbox/", ".json", Reader::Elsewhere, "sandbox scenes, played by tests/sandbox"},
         {"scenes/", ".json", Reader::Scene},
         {"levels/source/", ".json", Reader::Elsewhere, "level generator input (tests/tools)"},
         {"levels/", ".json", Reader::Scene},

@@ -1,10 +1,12 @@
-#include "engine/ui/DragMover.h"
+#include "sandbox/DragMover.h"
 
 #include "engine/core/Screen.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
 
-namespace engine {
+namespace Sandbox {
+
+using namespace engine;
 
 namespace {
 bool InsideScreen(const RectTransform& rt) {
@@ -26,4 +28,4 @@ void DragMover::OnDrag(PointerEventData& eventData) {
     if (keepOnScreen && !InsideScreen(*rt)) rt->anchoredPosition = before;
 }
 
-} // namespace engine
+} // namespace Sandbox

@@ -1,6 +1,6 @@
 // The UI sandbox scene played headless with a scripted finger: the panel slides in on its button
 // (also while the game is paused), the slider sets the value text, the ball follows a drag.
-#include "UIWorld.h"
+#include "tests/engine/ui/UIWorld.h"
 
 #include "engine/anim/AnimTypes.h"
 #include "engine/anim/Animator.h"
@@ -13,6 +13,7 @@
 #include "engine/render/OverlaySystem.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "sandbox/SandboxTypes.h"
 
 using namespace engine;
 
@@ -26,6 +27,7 @@ class UIDemoScene : public uitest::UIWorld {
         if (!registry.Has("Camera")) RegisterCoreTypes(registry);
         if (!registry.Has("Animator")) RegisterAnimTypes(registry);
         if (!registry.Has("AudioSource")) RegisterAudioTypes(registry);
+        Sandbox::RegisterSandboxTypes(registry);
         SetScreen(1280, 720);
         auto roots = Resources::Load("scenes/sandbox/UIDemo").InstantiateScene();
         ASSERT_EQ(roots.size(), 2u);
@@ -64,7 +66,8 @@ TEST_F(UIDemoScene, PanelSlidesInOnTheButtonAndOutAgainWhilePaused) {
     auto* heard = AudioSystem::Get().recorder();
     ASSERT_NE(heard, nullptr);
     std::vector<std::string> clips;
-    for (auto& p : heard->plays()) clips.push_back(p.clip);
+    for (auto& p : heard->plays())
+        clips.push_back(p.clip);
     EXPECT_EQ(clips, (std::vector<std::string>{"audio/music_loop", "audio/ui_click"}));
     EXPECT_EQ(anim->currentStateName(), "Shown");
     EXPECT_TRUE(body.activeSelf());

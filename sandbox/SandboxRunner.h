@@ -6,9 +6,9 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/LayerMask.h"
 
-namespace engine {
+namespace Sandbox {
 
-class SandboxRunner : public Behaviour {
+class SandboxRunner : public engine::Behaviour {
   public:
     float runSpeed = 6;
     float jumpSpeed = 16;
@@ -16,9 +16,9 @@ class SandboxRunner : public Behaviour {
     float lookAhead = 1.5f;
     float footDepth = 0.4f;      // how far below the position the obstacle probe runs
     float groundDistance = 0.6f; // length of the downward probe
-    LayerMask obstacles = LayerMask::Everything();
+    engine::LayerMask obstacles = engine::LayerMask::Everything();
 
-    static void Describe(TypeBuilder<SandboxRunner>& b) {
+    static void Describe(engine::TypeBuilder<SandboxRunner>& b) {
         b.Field("runSpeed", &SandboxRunner::runSpeed)
             .Field("jumpSpeed", &SandboxRunner::jumpSpeed)
             .Field("direction", &SandboxRunner::direction)
@@ -31,4 +31,4 @@ class SandboxRunner : public Behaviour {
     void FixedUpdate() override;
 };
 
-} // namespace engine
+} // namespace Sandbox

@@ -1,11 +1,13 @@
-#include "engine/ui/SliderValueText.h"
+#include "sandbox/SliderValueText.h"
 
 #include "engine/ui/Text.h"
 
 #include <algorithm>
 #include <spdlog/fmt/fmt.h>
 
-namespace engine {
+namespace Sandbox {
+
+using namespace engine;
 
 void SliderValueText::Describe(TypeBuilder<SliderValueText>& b) {
     b.Field("slider", &SliderValueText::slider)
@@ -34,4 +36,4 @@ void SliderValueText::Show(float value) {
     text->text = prefix + fmt::format("{:.{}f}", value * multiplier, std::clamp(decimals, 0, 6)) + suffix;
 }
 
-} // namespace engine
+} // namespace Sandbox

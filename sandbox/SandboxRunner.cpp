@@ -1,9 +1,11 @@
-#include "engine/physics/SandboxRunner.h"
+#include "sandbox/SandboxRunner.h"
 
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 
-namespace engine {
+namespace Sandbox {
+
+using namespace engine;
 
 void SandboxRunner::FixedUpdate() {
     Rigidbody* body = GetComponent<Rigidbody>();
@@ -21,4 +23,4 @@ void SandboxRunner::FixedUpdate() {
     body->SetVelocity(v);
 }
 
-} // namespace engine
+} // namespace Sandbox

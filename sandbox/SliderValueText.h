@@ -7,17 +7,17 @@
 
 #include <string>
 
-namespace engine {
+namespace Sandbox {
 
-class SliderValueText : public Behaviour {
+class SliderValueText : public engine::Behaviour {
   public:
-    Ref<Slider> slider;
+    engine::Ref<engine::Slider> slider;
     std::string prefix;
     std::string suffix;
     float multiplier = 1;
     int decimals = 2; // 0..6
 
-    static void Describe(TypeBuilder<SliderValueText>& b);
+    static void Describe(engine::TypeBuilder<SliderValueText>& b);
 
     // Writes the value now.
     void Show(float value);
@@ -27,7 +27,7 @@ class SliderValueText : public Behaviour {
 
   private:
     int listener_ = 0;
-    Ref<Slider> listened_;
+    engine::Ref<engine::Slider> listened_;
 };
 
-} // namespace engine
+} // namespace Sandbox

@@ -6,15 +6,15 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/ui/IDragHandler.h"
 
-namespace engine {
+namespace Sandbox {
 
-class DragMover : public Behaviour, public IDragHandler {
+class DragMover : public engine::Behaviour, public engine::IDragHandler {
   public:
     bool keepOnScreen = true;
 
-    static void Describe(TypeBuilder<DragMover>& b);
+    static void Describe(engine::TypeBuilder<DragMover>& b);
 
-    void OnDrag(PointerEventData& eventData) override;
+    void OnDrag(engine::PointerEventData& eventData) override;
 };
 
-} // namespace engine
+} // namespace Sandbox
