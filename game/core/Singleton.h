@@ -22,13 +22,13 @@ template <class T> class Singleton : public engine::Behaviour {
             engine::Log::Warning("[Singleton] Instance '{}' already destroyed. Returning null.", FullName());
             return nullptr;
         }
-        if (!m_Instance) m_Instance = engine::FindObjectOfType<T>();
-        if (!m_Instance) {
+        if (!instance_) instance_ = engine::FindObjectOfType<T>();
+        if (!instance_) {
             engine::GameObject* object = engine::Runtime::Current().CreateObject(FullName() + " (Singleton)");
-            m_Instance = object->AddComponent<T>();
+            instance_ = object->AddComponent<T>();
             engine::DontDestroyOnLoad(*object);
         }
-        return m_Instance.get();
+        return instance_.get();
     }
 
   protected:
@@ -37,17 +37,17 @@ template <class T> class Singleton : public engine::Behaviour {
     // The first T to register becomes the instance and survives scene loads. A later copy destroys
     // its own object (at the end of the frame) and gets false: it must skip the rest of its set-up.
     static bool RegisterInstance(T& self) {
-        T* current = m_Instance.get();
+        T* current = instance_.get();
         if (current && current != &self) {
             engine::Destroy(&self.gameObject());
             return false;
         }
-        m_Instance = &self;
+        instance_ = &self;
         engine::DontDestroyOnLoad(self.gameObject());
         return true;
     }
     // False for a copy that RegisterInstance refused.
-    bool IsInstance() const { return m_Instance.get() == this; }
+    bool IsInstance() const { return instance_.get() == this; }
 
   private:
     // The namespace-qualified name as the game writes it: "Tarn.PlayerDataControl".
@@ -58,7 +58,7 @@ template <class T> class Singleton : public engine::Behaviour {
         return name;
     }
 
-    static inline engine::Ref<T> m_Instance;
+    static inline engine::Ref<T> instance_;
 };
 
 } // namespace Game
