@@ -7,10 +7,8 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/camera/CameraTracker.h"
 #include "game/core/GameConstants.h"
-#include "game/core/GameControl.h"
 #include "game/core/ILevelPanels.h"
 #include "game/core/INorixPanels.h"
-#include "game/core/StartControl.h"
 #include "game/persistence/DefaultDataControl.h"
 #include "game/player/BodyControl.h"
 #include "game/player/CornerHideControl.h"
@@ -33,8 +31,7 @@ void Norix::Describe(engine::TypeBuilder<Norix>& b) {
 }
 
 void Norix::Awake() {
-    gameControl = engine::FindObjectOfType<GameControl>();
-    if (gameControl) startControl = gameControl->GetComponent<StartControl>();
+    gameControl = engine::FindObjectOfType<ILevelFlow>();
     inputControl = GetComponent<InputControl>();
     movement = GetComponent<Movement>();
     swipeControl = GetComponent<SwipeControl>();
@@ -45,7 +42,7 @@ void Norix::Awake() {
 void Norix::Start() {
     bool isRecreate = gameControl && gameControl->IsNorixRecreate();
     if (isRecreate) StartRoutine(CreateEffect());
-    if (gameControl && gameControl->createDirection == Constants::Directions::LEFT) movement->TurnLeft();
+    if (gameControl && gameControl->CreateDirection() == Constants::Directions::LEFT) movement->TurnLeft();
     // A first player gets its camera from the level creator; a recreated one takes it over at once.
     if (isRecreate) {
         auto* tracker = CameraControl::CameraTracker::Instance();

@@ -7,6 +7,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/TemplateRef.h"
 #include "game/core/IChaser.h"
+#include "game/core/ILevelFlow.h"
 #include "game/core/INorix.h"
 
 #include <vector>
@@ -19,10 +20,8 @@ namespace Game {
 
 class BodyControl;
 class CornerHideControl;
-class GameControl;
 class InputControl;
 class Movement;
-class StartControl;
 class SwipeControl;
 
 class Norix : public engine::Behaviour, public INorix {
@@ -35,8 +34,7 @@ class Norix : public engine::Behaviour, public INorix {
 
     engine::TemplateRef prefabNorixCreateEffect;
     engine::TemplateRef prefabNorixDeathEffect;
-    engine::Ref<GameControl> gameControl;
-    engine::Ref<StartControl> startControl; // beside gameControl
+    engine::Ref<ILevelFlow> gameControl; // the scene's level flow, when it has one
     engine::Ref<InputControl> inputControl;
     engine::Ref<Movement> movement;
     engine::Ref<SwipeControl> swipeControl;

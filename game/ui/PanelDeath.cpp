@@ -3,7 +3,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Text.h"
-#include "game/core/GameControl.h"
+#include "game/level/GameControl.h"
 #include "game/core/IAdsService.h"
 #include "game/core/PlayConstants.h"
 #include "game/core/Scenes.h"

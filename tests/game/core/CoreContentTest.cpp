@@ -4,10 +4,10 @@
 #include "engine/core/Template.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/camera/CameraTracker.h"
-#include "game/core/LevelCreator.h"
-#include "game/core/LevelExit.h"
-#include "game/core/LevelExitTrigger.h"
-#include "game/core/SavePoint.h"
+#include "game/level/LevelCreator.h"
+#include "game/level/LevelExit.h"
+#include "game/level/LevelExitTrigger.h"
+#include "game/level/SavePoint.h"
 #include "tests/game/core/GameFixture.h"
 
 #include <filesystem>

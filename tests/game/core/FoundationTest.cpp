@@ -2,9 +2,9 @@
 #include "engine/core/SceneManager.h"
 #include "game/core/Directions.h"
 #include "game/core/ExtMethods.h"
-#include "game/core/LevelCreator.h"
 #include "game/core/RND.h"
 #include "game/core/Singleton.h"
+#include "game/level/LevelCreator.h"
 #include "tests/game/core/GameFixture.h"
 
 #include <set>

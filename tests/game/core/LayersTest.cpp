@@ -4,7 +4,6 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <regex>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -13,21 +12,8 @@ namespace {
 namespace fs = std::filesystem;
 
 // Lowest first.
-const std::vector<std::string> kLayers = {"core",  "persistence", "camera", "audio", "player",
-                                          "traps", "enemies",     "world",  "ui",    "services"};
-
-// Includes that still point up, to be removed: the level flow in core uses the settings, the
-// progress, the camera rig and the enemies' marker base.
-const std::set<std::string> kKnownUpward = {
-    "core/GameControl.cpp -> camera/CameraTracker.h",
-    "core/GameControl.cpp -> persistence/DefaultDataControl.h",
-    "core/GameControl.cpp -> persistence/PlayerDataControl.h",
-    "core/LevelCreator.cpp -> camera/CameraTracker.h",
-    "core/LevelCreator.cpp -> camera/CameraZoom.h",
-    "core/LevelCreator.cpp -> enemies/Enemy.h",
-    "core/LevelCreator.cpp -> persistence/DefaultDataControl.h",
-    "core/LevelInfo.cpp -> persistence/PlayerDataControl.h",
-};
+const std::vector<std::string> kLayers = {"core",    "persistence", "camera", "audio", "player",  "traps",
+                                          "enemies", "world",       "level",  "ui",    "services"};
 
 int Rank(const std::string& folder) {
     for (size_t i = 0; i < kLayers.size(); ++i)
@@ -55,7 +41,7 @@ TEST(Layers, NoGameFolderIncludesAFolderAboveIt) {
             const std::string target = m[1];
             ASSERT_GE(Rank(target), 0) << "game/" << target << " has no place in the layer order";
             const std::string edge = relative.generic_string() + " -> " + target + "/" + m[2].str();
-            if (Rank(target) > Rank(folder)) EXPECT_TRUE(kKnownUpward.count(edge)) << edge;
+            EXPECT_LE(Rank(target), Rank(folder)) << edge;
         }
     }
     EXPECT_GT(files, 100) << "the game folder was not found at " << game;

@@ -1,7 +1,7 @@
 #include "tests/game/player/NorixFixture.h"
 
 #include "game/camera/CameraTracker.h"
-#include "game/core/GameControl.h"
+#include "game/level/GameControl.h"
 #include "game/persistence/DefaultDataControl.h"
 #include "game/traps/DeathTouch.h"
 

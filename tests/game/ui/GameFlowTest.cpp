@@ -2,8 +2,8 @@
 // and the exit door, played through a death, a paid continue and the completion.
 #include "engine/anim/Animator.h"
 #include "engine/ui/Text.h"
-#include "game/core/GameControl.h"
-#include "game/core/LevelCreator.h"
+#include "game/level/GameControl.h"
+#include "game/level/LevelCreator.h"
 #include "game/player/Norix.h"
 #include "game/ui/PanelButtons.h"
 #include "game/ui/PanelDeath.h"

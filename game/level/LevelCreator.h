@@ -10,6 +10,7 @@
 #include "game/core/DifficultyLevel.h"
 #include "game/core/IChaser.h"
 #include "game/core/INorix.h"
+#include "game/core/INorixCreator.h"
 #include "game/core/SceneInstance.h"
 
 #include <functional>
@@ -20,7 +21,7 @@ namespace Game {
 class LevelInfo;
 class LevelSaveControl;
 
-class LevelCreator : public engine::Behaviour, public SceneInstance<LevelCreator> {
+class LevelCreator : public engine::Behaviour, public SceneInstance<LevelCreator>, public INorixCreator {
   public:
     engine::TemplateRef prefabNorixDark;
     engine::Ref<engine::GameObject> startPoint;
@@ -51,6 +52,7 @@ class LevelCreator : public engine::Behaviour, public SceneInstance<LevelCreator
     bool CreateLevel(int levelIndex);
     void CreateNorix(bool isRecreate);
     void DestroyCurrentLevel();
+    void SetGrassEnable(bool isGrassEnable) override { IsGrassEnable = isGrassEnable; }
 
     // The live player, or null.
     INorix* NorixDark() const { return norixDark_.get(); }

@@ -1,7 +1,7 @@
 #include "game/core/Scenes.h"
 #include "game/enemies/Enemy.h"
 #include "game/player/Norix.h"
-#include "tests/game/core/LevelFixture.h"
+#include "tests/game/level/LevelFixture.h"
 
 using namespace gametest;
 using Constants::DifficultyLevel;

@@ -4,10 +4,11 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/TemplateRef.h"
 #include "game/core/Directions.h"
+#include "game/core/ILevelFlow.h"
 
 namespace Game {
 
-class GameControl : public engine::Behaviour {
+class GameControl : public engine::Behaviour, public ILevelFlow {
   public:
     Constants::Directions createDirection = Constants::Directions::RIGHT; // LEFT: players start facing left
     engine::TemplateRef prefabNorixSounds;
@@ -21,7 +22,8 @@ class GameControl : public engine::Behaviour {
     void Start() override;
 
     // False in a fresh scene; true from the first continue on: every later player is a recreation.
-    bool IsNorixRecreate() const { return isNorixRecreate_; }
+    bool IsNorixRecreate() const override { return isNorixRecreate_; }
+    Constants::Directions CreateDirection() const override { return createDirection; }
     void SetIsNorixRecreate(bool value) { isNorixRecreate_ = value; }
 
     void PlayLevel();

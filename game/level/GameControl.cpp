@@ -1,12 +1,12 @@
-#include "game/core/GameControl.h"
+#include "game/level/GameControl.h"
 
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "game/camera/CameraTracker.h"
 #include "game/core/IAdsService.h"
 #include "game/core/ILevelPanels.h"
-#include "game/core/LevelCreator.h"
 #include "game/core/Scenes.h"
+#include "game/level/LevelCreator.h"
 #include "game/persistence/DefaultDataControl.h"
 #include "game/persistence/PlayerDataControl.h"
 

@@ -1,8 +1,8 @@
-#include "game/core/LevelExitTrigger.h"
+#include "game/level/LevelExitTrigger.h"
 
 #include "engine/physics/Collider.h"
 #include "game/core/INorix.h"
-#include "game/core/LevelExit.h"
+#include "game/level/LevelExit.h"
 
 namespace Game {
 

@@ -1,7 +1,7 @@
-#include "game/core/LastSafeArea.h"
+#include "game/level/LastSafeArea.h"
 
 #include "engine/core/Runtime.h"
-#include "game/core/GameControl.h"
+#include "game/level/GameControl.h"
 
 namespace Game {
 

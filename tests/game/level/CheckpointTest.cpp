@@ -1,6 +1,6 @@
-#include "game/core/SavePoint.h"
+#include "game/level/SavePoint.h"
 #include "game/player/Norix.h"
-#include "tests/game/core/LevelFixture.h"
+#include "tests/game/level/LevelFixture.h"
 
 using namespace gametest;
 using engine::Vector3;

@@ -2,12 +2,12 @@
 // content folder, with checkpoint-aware fixture objects that journal their restores.
 #pragma once
 #include "engine/physics/BoxCollider.h"
-#include "game/core/GameControl.h"
-#include "game/core/LevelCreator.h"
-#include "game/core/LevelInfo.h"
-#include "game/core/LevelSaveControl.h"
 #include "game/core/Saveable.h"
-#include "game/core/StartControl.h"
+#include "game/level/GameControl.h"
+#include "game/level/LevelCreator.h"
+#include "game/level/LevelInfo.h"
+#include "game/level/LevelSaveControl.h"
+#include "game/level/StartControl.h"
 #include "game/persistence/DefaultDataControl.h"
 #include "game/persistence/PlayerDataControl.h"
 #include "tests/game/core/GameFixture.h"

@@ -1,7 +1,7 @@
-#include "game/core/SavePoint.h"
+#include "game/level/SavePoint.h"
 
 #include "engine/core/Runtime.h"
-#include "game/core/LevelSaveControl.h"
+#include "game/level/LevelSaveControl.h"
 
 namespace Game {
 

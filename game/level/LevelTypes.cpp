@@ -1,18 +1,18 @@
-#include "game/core/GameCoreTypes.h"
+#include "game/level/LevelTypes.h"
 
-#include "game/core/GameControl.h"
-#include "game/core/LastSafeArea.h"
-#include "game/core/LevelCreator.h"
-#include "game/core/LevelExit.h"
-#include "game/core/LevelExitTrigger.h"
-#include "game/core/LevelInfo.h"
-#include "game/core/LevelSaveControl.h"
-#include "game/core/SavePoint.h"
-#include "game/core/StartControl.h"
+#include "game/level/GameControl.h"
+#include "game/level/LastSafeArea.h"
+#include "game/level/LevelCreator.h"
+#include "game/level/LevelExit.h"
+#include "game/level/LevelExitTrigger.h"
+#include "game/level/LevelInfo.h"
+#include "game/level/LevelSaveControl.h"
+#include "game/level/SavePoint.h"
+#include "game/level/StartControl.h"
 
 namespace Game {
 
-void RegisterGameCoreTypes(engine::ComponentRegistry& registry) {
+void RegisterLevelTypes(engine::ComponentRegistry& registry) {
     registry.Register<GameControl>("GameControl");
     registry.Register<StartControl>("StartControl");
     registry.Register<LevelCreator>("LevelCreator");

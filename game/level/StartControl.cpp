@@ -1,4 +1,4 @@
-#include "game/core/StartControl.h"
+#include "game/level/StartControl.h"
 
 #include "engine/core/Runtime.h"
 #include "engine/core/Template.h"

@@ -1,4 +1,4 @@
-#include "game/core/LevelCreator.h"
+#include "game/level/LevelCreator.h"
 
 #include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
@@ -8,10 +8,10 @@
 #include "game/camera/CameraZoom.h"
 #include "game/core/ILevelPanels.h"
 #include "game/core/LevelConstants.h"
-#include "game/core/LevelInfo.h"
-#include "game/core/LevelSaveControl.h"
 #include "game/core/Scenes.h"
 #include "game/enemies/Enemy.h"
+#include "game/level/LevelInfo.h"
+#include "game/level/LevelSaveControl.h"
 #include "game/persistence/DefaultDataControl.h"
 
 #include <fmt/format.h>

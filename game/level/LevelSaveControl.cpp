@@ -1,6 +1,6 @@
-#include "game/core/LevelSaveControl.h"
+#include "game/level/LevelSaveControl.h"
 
-#include "game/core/SavePoint.h"
+#include "game/level/SavePoint.h"
 
 namespace Game {
 

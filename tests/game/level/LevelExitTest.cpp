@@ -1,7 +1,7 @@
-#include "game/core/LevelExit.h"
+#include "game/level/LevelExit.h"
 #include "engine/anim/Animator.h"
-#include "game/core/LevelExitTrigger.h"
-#include "tests/game/core/LevelFixture.h"
+#include "game/level/LevelExitTrigger.h"
+#include "tests/game/level/LevelFixture.h"
 
 using namespace gametest;
 using engine::Vector3;

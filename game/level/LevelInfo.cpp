@@ -1,8 +1,8 @@
-#include "game/core/LevelInfo.h"
+#include "game/level/LevelInfo.h"
 
 #include "engine/core/Runtime.h"
 #include "game/core/IGrass.h"
-#include "game/core/LevelSaveControl.h"
+#include "game/level/LevelSaveControl.h"
 #include "game/persistence/PlayerDataControl.h"
 
 namespace Game {

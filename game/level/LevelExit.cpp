@@ -1,10 +1,10 @@
-#include "game/core/LevelExit.h"
+#include "game/level/LevelExit.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Runtime.h"
-#include "game/core/GameControl.h"
 #include "game/core/ILevelPanels.h"
-#include "game/core/LevelExitTrigger.h"
+#include "game/level/GameControl.h"
+#include "game/level/LevelExitTrigger.h"
 
 namespace Game {
 

@@ -6,5 +6,5 @@ class ComponentRegistry;
 }
 
 namespace Game {
-void RegisterGameCoreTypes(engine::ComponentRegistry& registry);
+void RegisterLevelTypes(engine::ComponentRegistry& registry);
 } // namespace Game
