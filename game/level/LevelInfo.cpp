@@ -4,6 +4,8 @@
 #include "game/core/IGrass.h"
 #include "game/level/LevelSaveControl.h"
 #include "game/persistence/PlayerDataControl.h"
+#include "game/world/Gold.h"
+#include "game/world/Stone.h"
 
 namespace Game {
 
@@ -24,7 +26,10 @@ void LevelInfo::Start() {
 }
 
 std::vector<engine::Component*> LevelInfo::GetStones() const {
-    return ComponentsOfType("Stone");
+    std::vector<engine::Component*> stones;
+    for (Stone* stone : GetComponentsInChildren<Stone>())
+        stones.push_back(stone);
+    return stones;
 }
 
 void LevelInfo::SetGrass() {
@@ -36,7 +41,7 @@ void LevelInfo::SetGrass() {
 void LevelInfo::SetGolds() {
     auto* progress = Tarn::PlayerDataControl::Instance();
     if (progress->SelectedLevel >= progress->CurrentLevel) return;
-    for (engine::Component* gold : ComponentsOfType("Gold"))
+    for (Gold* gold : GetComponentsInChildren<Gold>())
         engine::Destroy(&gold->gameObject());
 }
 

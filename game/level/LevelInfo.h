@@ -27,9 +27,8 @@ class LevelInfo : public engine::Behaviour {
     // The level's stones among its active objects, in hierarchy order.
     std::vector<engine::Component*> GetStones() const;
 
-    // The components of a registered type among the level's active objects, in hierarchy order.
-    // Collectibles, chasers and water belong to folders that build on this one, so the level set-up
-    // finds them by their registered names and reaches them through interfaces of this folder.
+    // The components of a registered type among the level's active objects, in hierarchy order: the
+    // level set-up finds the chasers and the water by name, through which it reaches them as IChaser.
     std::vector<engine::Component*> ComponentsOfType(const std::string& typeName) const;
 
   private:
