@@ -6,8 +6,8 @@
 #include "engine/ui/Slider.h"
 #include "game/camera/CameraTracker.h"
 #include "game/camera/CameraZoom.h"
-#include "game/level/LevelCreator.h"
 #include "game/core/Scenes.h"
+#include "game/level/LevelCreator.h"
 #include "game/persistence/DefaultDataControl.h"
 #include "game/player/Norix.h"
 
