@@ -9,8 +9,8 @@
 #include "engine/ui/UITypes.h"
 #include "game/audio/SoundTypes.h"
 #include "game/camera/CameraTypes.h"
-#include "game/core/GameCoreTypes.h"
 #include "game/enemies/EnemyTypes.h"
+#include "game/level/LevelTypes.h"
 #include "game/persistence/PersistenceTypes.h"
 #include "game/player/PlayerTypes.h"
 #include "game/traps/TrapTypes.h"
@@ -33,7 +33,7 @@ void RegisterGameTypes() {
     engine::RegisterAnimTypes(registry);
     Tarn::RegisterPersistenceTypes(registry);
     Sounds::RegisterSoundTypes(registry);
-    RegisterGameCoreTypes(registry);
+    RegisterLevelTypes(registry);
     RegisterCameraTypes(registry);
     RegisterPlayerTypes(registry);
     RegisterWorldTypes(registry);

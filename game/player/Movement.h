@@ -26,7 +26,7 @@ class Movement : public engine::Behaviour {
     static constexpr float LAND_SPEED = 4; // units per second downwards that make a landing heard
     static constexpr float LAND_VOLUME = 0.35f;
 
-    // The eye object; its components are told "Turn" with the facing (Directions as a number).
+    // The eye object; its IEye component is turned to the facing.
     engine::Ref<engine::GameObject> eye;
     engine::Ref<engine::GameObject> moveEffect; // at the feet while grounded; hidden in slow motion
     engine::Ref<engine::GameObject> slowMoEffect;
@@ -64,6 +64,8 @@ class Movement : public engine::Behaviour {
   private:
     void Turn(Constants::Directions direction);
     engine::Routine SlowMoEnable(bool isEnable);
+
+    bool eyeMissingLogged_ = false;
 };
 
 } // namespace Game

@@ -31,7 +31,7 @@ void PanelLevelStart::ShowLevelText() {
     if (TMPLevelText)
         TMPLevelText->text = LevelTitle::Text(Tarn::PlayerDataControl::Instance()->SelectedLevel);
     if (backgroundLevelText) backgroundLevelText->SetActive(true);
-    if (Sounds::SoundControl::Instance) Sounds::SoundControl::Instance->PlaySound(LEVEL_START_SOUND);
+    if (Sounds::SoundControl* sounds = Sounds::SoundControl::Instance()) sounds->PlaySound(LEVEL_START_SOUND);
 }
 
 void PanelLevelStart::ShowBossTextAnimation() {

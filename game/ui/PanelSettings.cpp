@@ -54,7 +54,7 @@ void PanelSettings::Awake() {
 
 void PanelSettings::Start() {
     if (panelButtonAdjust) panelButtonAdjust->SaveFirstPositions();
-    if (Sounds::MusicControl::Instance) Sounds::MusicControl::Instance->SetMusic();
+    if (Sounds::MusicControl* music = Sounds::MusicControl::Instance()) music->SetMusic();
     if (!isFirstSettings) Tarn::DefaultDataControl::Instance()->SetFirstSettingsShow(true);
     if (isFirstSettings) SetActive(buttonContinue, false);
 }
@@ -104,7 +104,7 @@ void PanelSettings::SoundOnOff() {
     settings->SetSoundOnOff(!settings->IsSoundOn);
     Sounds::NorixSounds::Instance()->SetSound();
     // Interface sounds follow the same switch, at once.
-    if (Sounds::SoundControl::Instance) Sounds::SoundControl::Instance->SetSound();
+    if (Sounds::SoundControl* sounds = Sounds::SoundControl::Instance()) sounds->SetSound();
     SetSoundButton();
 }
 
@@ -112,7 +112,7 @@ void PanelSettings::MusicOnOff() {
     auto* settings = Tarn::DefaultDataControl::Instance();
     settings->SetMusicOnOff(!settings->IsMusicOn);
     SetMusicButton();
-    if (Sounds::MusicControl::Instance) Sounds::MusicControl::Instance->SetMusic();
+    if (Sounds::MusicControl* music = Sounds::MusicControl::Instance()) music->SetMusic();
 }
 
 void PanelSettings::SetControlType(int controlTypeIndex) {

@@ -116,12 +116,12 @@ TEST_F(FrontEndTest, ANewPlayerGoesFromTheSplashThroughFirstSettingsStoryAndHelp
     EXPECT_EQ(Scene(), static_cast<int>(Scenes::GAME));
     EXPECT_EQ(Progress().SelectedLevel, 0);
     // The first world's loop plays in its levels, and the front end's again in the menu.
-    auto* music = Sounds::MusicControl::Instance.get();
+    auto* music = Sounds::MusicControl::Instance();
     ASSERT_NE(music, nullptr);
     EXPECT_EQ(music->Source()->clip.path, "audio/music_world_1");
     EXPECT_TRUE(music->Source()->isPlaying());
     Open(Scenes::MENU);
-    EXPECT_EQ(Sounds::MusicControl::Instance.get(), music) << "the one player survives the loads";
+    EXPECT_EQ(Sounds::MusicControl::Instance(), music) << "the one player survives the loads";
     EXPECT_EQ(music->Source()->clip.path, "audio/music_front");
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
@@ -224,7 +224,7 @@ class MenuScreensTest : public FrontEndTest {
 
 TEST_F(MenuScreensTest, SettingsChangeSoundMusicAndControlsAtOnceAndKeepThem) {
     OpenMenu();
-    auto* music = Sounds::MusicControl::Instance.get();
+    auto* music = Sounds::MusicControl::Instance();
     ASSERT_NE(music, nullptr);
     EXPECT_TRUE(music->Source()->isPlaying());
     TapAt("Menu", "Home/Content/Settings");

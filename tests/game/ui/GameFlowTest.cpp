@@ -5,8 +5,8 @@
 #include "engine/audio/SilentAudioBackend.h"
 #include "engine/ui/Text.h"
 #include "game/audio/NorixSounds.h"
-#include "game/core/GameControl.h"
-#include "game/core/LevelCreator.h"
+#include "game/level/GameControl.h"
+#include "game/level/LevelCreator.h"
 #include "game/player/Norix.h"
 #include "game/ui/PanelButtons.h"
 #include "game/ui/PanelDeath.h"
@@ -51,7 +51,9 @@ class GameFlowTest : public HudFixture {
         hud = rt->Find("HUD");
         Frames(60); // the level starts and the camera zooms in, which shows the HUD
     }
-    Game::Norix* Player() const { return Game::LevelCreator::Instance()->NorixDark(); }
+    Game::Norix* Player() const {
+        return dynamic_cast<Game::Norix*>(Game::LevelCreator::Instance()->NorixDark());
+    }
     void MovePlayerTo(float x) {
         Player()->transform().SetPosition({x, 0.5f, 0});
         Frames(3);
