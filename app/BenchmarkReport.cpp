@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <ctime>
 #include <fstream>
+#include <iterator>
+#include <sstream>
+#include <unistd.h>
 
 namespace {
 
@@ -32,6 +35,24 @@ size_t PeakResidentBytes() {
         status.ignore(4096, '\n');
     }
     return 0;
+}
+
+// Seconds since the process started, from the kernel's start time (clock ticks since boot).
+double SecondsSinceProcessStart() {
+    std::ifstream stat("/proc/self/stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    size_t close = text.rfind(')'); // the command name may hold spaces
+    if (close == std::string::npos) return 0;
+    std::istringstream fields(text.substr(close + 2));
+    std::string field;
+    for (int i = 3; i < 22 && fields >> field; ++i) {
+    }
+    unsigned long long startTicks = 0;
+    if (!(fields >> startTicks)) return 0;
+    timespec boot{};
+    clock_gettime(CLOCK_BOOTTIME, &boot);
+    double now = static_cast<double>(boot.tv_sec) + static_cast<double>(boot.tv_nsec) * 1e-9;
+    return now - static_cast<double>(startTicks) / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
 constexpr double kMiB = 1024.0 * 1024.0;
@@ -65,6 +86,10 @@ void BenchmarkReport::StepDone() {
 void BenchmarkReport::EndFrame() {
     end_ = Clock::now();
     cpuEnd_ = ThreadCpuSeconds();
+    if (sinceStartAtFirstFrame_ == 0) {
+        firstFrameMs_ = std::chrono::duration<double, std::milli>(end_ - frameStart_).count();
+        sinceStartAtFirstFrame_ = SecondsSinceProcessStart();
+    }
 }
 
 void BenchmarkReport::Print(std::FILE* out) const {
@@ -80,6 +105,8 @@ void BenchmarkReport::Print(std::FILE* out) const {
                  Percentile(frames, 0.95), Max(frames));
     std::fprintf(out, "benchmark step time ms: p50 %.3f  p95 %.3f  max %.3f\n", Percentile(stepMs_, 0.5),
                  Percentile(stepMs_, 0.95), Max(stepMs_));
+    std::fprintf(out, "benchmark first frame ms: %.1f, shown %.2f s after the process started\n",
+                 firstFrameMs_, sinceStartAtFirstFrame_);
     std::fprintf(out, "benchmark main-thread CPU per frame ms: %.3f\n", perFrameCpu);
     std::fprintf(out, "benchmark peak memory MiB: %.1f resident, %.1f of it C++ heap of ours (now %.1f)\n",
                  static_cast<double>(PeakResidentBytes()) / kMiB, static_cast<double>(HeapUse::peak()) / kMiB,

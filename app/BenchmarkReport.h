@@ -1,5 +1,6 @@
 // What a --benchmark run prints at its end: frames, fps, frame and step times (p50, p95, max), the
-// main thread's CPU per frame and the peak memory. Frame time runs from one frame's start to the next
+// main thread's CPU per frame, the first frame (how long it took, how long after the process started)
+// and the peak memory. Frame time runs from one frame's start to the next
 // (pacing included); step time is the simulation's share of it (Runtime::Step).
 #pragma once
 #include <chrono>
@@ -25,5 +26,6 @@ class BenchmarkReport {
     std::vector<double> stepMs_;
     Clock::time_point start_{}, frameStart_{}, end_{};
     double cpuStart_ = 0, cpuEnd_ = 0;
+    double firstFrameMs_ = 0, sinceStartAtFirstFrame_ = 0; // the first level frame, drawn
     bool inFrame_ = false;
 };
