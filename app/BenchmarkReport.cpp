@@ -76,11 +76,13 @@ void BenchmarkReport::BeginFrame() {
         cpuStart_ = ThreadCpuSeconds();
     }
     frameStart_ = now;
+    frameCpuStart_ = ThreadCpuSeconds();
     inFrame_ = true;
 }
 
 void BenchmarkReport::StepDone() {
     stepMs_.push_back(std::chrono::duration<double, std::milli>(Clock::now() - frameStart_).count());
+    stepCpuMs_.push_back((ThreadCpuSeconds() - frameCpuStart_) * 1000.0);
 }
 
 void BenchmarkReport::EndFrame() {
@@ -105,6 +107,8 @@ void BenchmarkReport::Print(std::FILE* out) const {
                  Percentile(frames, 0.95), Max(frames));
     std::fprintf(out, "benchmark step time ms: p50 %.3f  p95 %.3f  max %.3f\n", Percentile(stepMs_, 0.5),
                  Percentile(stepMs_, 0.95), Max(stepMs_));
+    std::fprintf(out, "benchmark step CPU ms: p50 %.3f  p95 %.3f  max %.3f\n", Percentile(stepCpuMs_, 0.5),
+                 Percentile(stepCpuMs_, 0.95), Max(stepCpuMs_));
     std::fprintf(out, "benchmark first frame ms: %.1f, shown %.2f s after the process started\n",
                  firstFrameMs_, sinceStartAtFirstFrame_);
     std::fprintf(out, "benchmark main-thread CPU per frame ms: %.3f\n", perFrameCpu);

@@ -24,8 +24,10 @@ class BenchmarkReport {
     std::string mode_;
     std::vector<double> frameMs_;
     std::vector<double> stepMs_;
+    std::vector<double> stepCpuMs_; // the main thread's own time in the step, without preemption
     Clock::time_point start_{}, frameStart_{}, end_{};
     double cpuStart_ = 0, cpuEnd_ = 0;
     double firstFrameMs_ = 0, sinceStartAtFirstFrame_ = 0; // the first level frame, drawn
+    double frameCpuStart_ = 0;
     bool inFrame_ = false;
 };
