@@ -70,6 +70,6 @@ void BM_LevelFrame(benchmark::State& state) {
         scene.rt.Step(1.0f / 60);
     state.counters["objects"] = static_cast<double>(scene.rt.objectCount());
 }
-BENCHMARK(BM_LevelFrame)->Arg(400)->Arg(4000)->Arg(40000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LevelFrame)->Arg(400)->Arg(4000)->Unit(benchmark::kMicrosecond);
 
 } // namespace
