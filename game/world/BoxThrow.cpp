@@ -47,8 +47,7 @@ void BoxThrow::CreateBox() {
         if (go) engine::Destroy(go);
         return;
     }
-    box->force = force;
-    box->StartRoutine(box->Create());
+    box->ThrowCube(force);
 }
 
 } // namespace Game

@@ -6,8 +6,6 @@
 
 namespace Game {
 
-using engine::Vector3;
-
 void MovingPlatform::Describe(engine::TypeBuilder<MovingPlatform>& b) {
     b.Field("pointR", &MovingPlatform::pointR)
         .Field("pointL", &MovingPlatform::pointL)
@@ -16,11 +14,6 @@ void MovingPlatform::Describe(engine::TypeBuilder<MovingPlatform>& b) {
         .Field("movingDistance", &MovingPlatform::movingDistance)
         .Field("bcTrigger", &MovingPlatform::bcTrigger)
         .Field("bcBody", &MovingPlatform::bcBody);
-}
-
-void MovingPlatform::Awake() {
-    if (bcTrigger) bcTriggerCenter = bcTrigger->center();
-    if (bcBody) bcBodyCenter = bcBody->center();
 }
 
 void MovingPlatform::Start() {
@@ -57,12 +50,6 @@ engine::Routine MovingPlatform::Move() {
         StepTowards(currentTarget, speed);
         co_await engine::NextFrame();
     }
-}
-
-void MovingPlatform::HideColliders(bool isHide) {
-    Vector3 down = isHide ? Vector3(0, -20, 0) : Vector3(0, 0, 0);
-    if (bcTrigger) bcTrigger->SetCenter(bcTriggerCenter + down);
-    if (bcBody) bcBody->SetCenter(bcBodyCenter + down);
 }
 
 } // namespace Game

@@ -29,19 +29,12 @@ class MovingPlatform : public RiderPlatform {
 
     static void Describe(engine::TypeBuilder<MovingPlatform>& b);
 
-    void Awake() override;
     void Start() override;
 
     // The distance counts only before the first frame, when the turning points are computed.
     void SetPlatform(float distance, float newSpeed);
     void SetTargetPositions();
     engine::Routine Move();
-    // Moves both colliders 20 units down (true) or back: the platform can no longer be touched.
-    void HideColliders(bool isHide);
-
-  private:
-    engine::Vector3 bcTriggerCenter{0, 0, 0};
-    engine::Vector3 bcBodyCenter{0, 0, 0};
 };
 
 } // namespace Game
