@@ -41,6 +41,8 @@ engine::Routine BoxYellow::Create() {
     }
     transform().SetLocalScale({1, 1, 1});
     if (cForce) cForce->force = force;
+    co_await engine::Seconds(FLIGHT_LIMIT);
+    engine::Destroy(&gameObject());
 }
 
 bool BoxYellow::IsVisible() const {

@@ -19,6 +19,8 @@ class BoxYellow : public engine::Behaviour {
   public:
     static constexpr float GROW_TIME = 0.5f;    // seconds
     static constexpr float EFFECT_LIFETIME = 2; // seconds
+    // A box pushed where nothing can stop it (off the level's end, past a layer it ignores) goes unseen.
+    static constexpr float FLIGHT_LIMIT = 10; // seconds
 
     engine::TemplateRef prefabBoxYellowDestroyEffect;
     engine::Ref<engine::ConstantForce> cForce;

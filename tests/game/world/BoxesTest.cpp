@@ -171,3 +171,16 @@ TEST_F(BoxesTest, AContinuePutsAPushedBoxBackAtRest) {
     Frames(10);
     EXPECT_NEAR(go->transform().position().x, saved.x, 1e-3f);
 }
+
+TEST_F(BoxesTest, ABoxThatMeetsNothingIsGoneAfterItsFlightLimit) {
+    engine::GameObject* go = Instance("world/BoxThrow", {0, 6, 0});
+    go->GetComponent<Game::BoxThrow>()->SetBoxThrow(60, 120);
+    auto boxes = [&] { return go->GetComponentsInChildren<Game::BoxYellow>().size(); };
+    Frames(1);
+    ASSERT_EQ(boxes(), 1u);
+    Frames(static_cast<int>((Game::BoxYellow::GROW_TIME + Game::BoxYellow::FLIGHT_LIMIT - 0.2f) * 60));
+    EXPECT_EQ(boxes(), 1u);
+    Frames(30);
+    EXPECT_EQ(boxes(), 0u);
+    EXPECT_EQ(CountNamed("BoxYellowDestroy"), 0); // unseen: no burst
+}
