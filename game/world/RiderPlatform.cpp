@@ -30,6 +30,9 @@ void RiderPlatform::OnTriggerEnter(engine::Collider& other) {
     // Riders destroyed while carried never report leaving.
     std::erase_if(childObjects, [](const engine::Ref<engine::Rigidbody>& r) { return !r; });
     if (!body || std::find(childObjects.begin(), childObjects.end(), body) != childObjects.end()) return;
+    // Only what the physics moves rides: two platforms crossing must not take each other along (or, each
+    // parenting the other, make a loop).
+    if (body->isKinematic() || transform().IsChildOf(body->transform())) return;
     body->transform().SetParent(&transform());
     childObjects.push_back(body);
 }

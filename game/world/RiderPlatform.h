@@ -1,6 +1,6 @@
-// Shared by the moving platforms: whatever physics body enters the platform's trigger volume becomes a
-// child of the platform, and so travels with it, until it leaves the volume. Norix's foot sensor counts
-// for Norix; while carried his motion interpolation is off, so he does not lag behind the platform.
+// Shared by the moving platforms: whatever body the physics moves that enters the platform's trigger
+// volume becomes a child of the platform, and so travels with it, until it leaves the volume. Norix's foot
+// sensor counts for Norix; while carried his motion interpolation is off, so he does not lag behind.
 #pragma once
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"

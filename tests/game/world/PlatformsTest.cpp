@@ -257,3 +257,15 @@ TEST_F(PlatformsTest, SetPlatformRestartsTheCycleWithTheBodyPresentAndOnlyOneCyc
     Frames(20);
     EXPECT_EQ(p->body->transform().position().z, -300);
 }
+
+TEST_F(PlatformsTest, CrossingPlatformsDoNotCarryEachOther) {
+    auto* a = AirPlatform(0, 10, 0, 4, 0);
+    auto* b = AirPlatform(10, 0, 0.5f, 4, 0);
+    for (int i = 0; i < 200; ++i) {
+        Frames(1);
+        ASSERT_EQ(a->transform().parent(), nullptr);
+        ASSERT_EQ(b->transform().parent(), nullptr);
+    }
+    EXPECT_TRUE(a->childObjects.empty());
+    EXPECT_TRUE(b->childObjects.empty());
+}
