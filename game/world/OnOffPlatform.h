@@ -1,19 +1,26 @@
 // A platform that is there and gone by turns: present for onTime, then parked far off the playing plane
-// for offTime, after a first delay. A ground tile may drive it through SetPlatform instead.
+// for offTime, after a first delay. It flickers in its last moments, so a player sees it going. A ground
+// tile may drive it through SetPlatform instead.
 #pragma once
 #include "engine/core/Behaviour.h"
+
 #include "engine/core/MathTypes.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include <vector>
 
 namespace engine {
+class Renderer;
 template <class T> class TypeBuilder;
-}
+} // namespace engine
 
 namespace Game {
 
 class OnOffPlatform : public engine::Behaviour {
   public:
+    static constexpr float WARN_TIME = 0.5f;  // seconds of flicker at the end of each time present
+    static constexpr float WARN_BLINK = 0.1f; // seconds per flicker step
+
     engine::Ref<engine::GameObject> body; // the part that comes and goes
     float onTime = 1;                     // seconds present
     float offTime = 1;                    // seconds gone
@@ -26,6 +33,7 @@ class OnOffPlatform : public engine::Behaviour {
 
     void Awake() override;
     void Start() override;
+    void Update() override;
 
     // Restarts the cycle with the body present; exactly one cycle runs whoever called first.
     void SetPlatform(float newOnTime, float newOffTime, float newDelay);
@@ -33,6 +41,10 @@ class OnOffPlatform : public engine::Behaviour {
 
   private:
     void PlaceBody(const engine::Vector3& at);
+    void ShowBody(bool isShown);
+
+    std::vector<engine::Ref<engine::Renderer>> renderers; // the body's
+    double goneAt = -1;                                   // game time the body goes next; -1 while gone
 };
 
 } // namespace Game

@@ -1,5 +1,6 @@
 #include "tests/game/player/NorixFixture.h"
 
+#include "engine/render/MeshRenderer.h"
 #include "game/core/LevelSaveControl.h"
 #include "game/core/SavePoint.h"
 #include "game/world/MovingPlatform.h"
@@ -268,4 +269,29 @@ TEST_F(PlatformsTest, CrossingPlatformsDoNotCarryEachOther) {
     }
     EXPECT_TRUE(a->childObjects.empty());
     EXPECT_TRUE(b->childObjects.empty());
+}
+
+TEST_F(PlatformsTest, AnOnOffPlatformFlickersInItsLastHalfSecondAndIsWholeOtherwise) {
+    engine::GameObject* go = Instance("world/OnOffPlatform", {0, 2, 0});
+    auto* p = go->GetComponent<Game::OnOffPlatform>();
+    p->onTime = 2;
+    p->offTime = 1;
+    auto* slab = p->body->GetComponentInChildren<engine::MeshRenderer>();
+    ASSERT_NE(slab, nullptr);
+    int hiddenBefore = 0, hiddenWarning = 0, shownWarning = 0;
+    for (int frame = 1; frame <= 200; ++frame) {
+        Frames(1);
+        float t = frame / 60.0f;
+        bool present = p->body->transform().position().z == 0;
+        if (t < 1.45f) hiddenBefore += !slab->enabled();
+        if (t > 1.55f && t < 1.95f) {
+            ASSERT_TRUE(present); // the flicker never moves it
+            hiddenWarning += !slab->enabled();
+            shownWarning += slab->enabled();
+        }
+        if (t > 3.05f && t < 3.4f) EXPECT_TRUE(slab->enabled()) << t; // back, whole
+    }
+    EXPECT_EQ(hiddenBefore, 0);
+    EXPECT_GT(hiddenWarning, 0);
+    EXPECT_GT(shownWarning, 0);
 }
