@@ -66,6 +66,8 @@ engine::Routine Box3D::StartScales() {
 }
 
 void Box3D::SetTargetObjects() {
+    // Targets are read before the first frame; a list changed since is read again.
+    if (targetStartScale.size() != targetObjects.size()) SetTargetScales();
     float travelled = transform().position().x - startPosX;
     for (size_t i = 0; i < targetObjects.size(); ++i) {
         const TargetObjects& t = targetObjects[i];
