@@ -10,5 +10,4 @@ enum class TargetScale : int32_t { WIDTH = 0, HEIGHT = 1, BOTH = 2 };
 
 } // namespace Game
 
-ENGINE_ENUM(Game::TargetScale, {Game::TargetScale::WIDTH, "WIDTH"}, {Game::TargetScale::HEIGHT, "HEIGHT"},
-            {Game::TargetScale::BOTH, "BOTH"})
+ENGINE_ENUM(Game::TargetScale, WIDTH, HEIGHT, BOTH)

@@ -14,9 +14,7 @@ void WaterBig::Describe(engine::TypeBuilder<WaterBig>& b) {
         .Field("upwardForce", &WaterBig::upwardForce)
         .Field("isMove", &WaterBig::isMove)
         .Field("riseSpeed", &WaterBig::riseSpeed)
-        .Field("delay", &WaterBig::delay)
-        // Content bindings may stop it by name.
-        .Op("Stop", &WaterBig::Stop);
+        .Field("delay", &WaterBig::delay);
 }
 
 void WaterBig::Start() {

@@ -10,6 +10,4 @@ enum class WaterType : int32_t { NONE = 0, ONE_TOUCH_PLATFORM = 1, MOVING_PLATFO
 
 } // namespace Game
 
-ENGINE_ENUM(Game::WaterType, {Game::WaterType::NONE, "NONE"},
-            {Game::WaterType::ONE_TOUCH_PLATFORM, "ONE_TOUCH_PLATFORM"},
-            {Game::WaterType::MOVING_PLATFORM, "MOVING_PLATFORM"}, {Game::WaterType::OBSTACLE, "OBSTACLE"})
+ENGINE_ENUM(Game::WaterType, NONE, ONE_TOUCH_PLATFORM, MOVING_PLATFORM, OBSTACLE)

@@ -1,6 +1,6 @@
 // A built level whose platforms, water or boxes are broken is refused whole: the log names the file and
 // the JSON path of the fault, and the app is told the level cannot be played.
-#include "tests/game/core/LevelFixture.h"
+#include "tests/game/level/LevelFixture.h"
 
 using namespace gametest;
 

@@ -1,8 +1,8 @@
 #include "tests/game/player/NorixFixture.h"
 
 #include "engine/render/MeshRenderer.h"
-#include "game/core/LevelSaveControl.h"
-#include "game/core/SavePoint.h"
+#include "game/level/LevelSaveControl.h"
+#include "game/level/SavePoint.h"
 #include "game/world/MovingPlatform.h"
 #include "game/world/MovingPlatformAir.h"
 #include "game/world/MovingPlatformAirStop.h"

@@ -2,7 +2,7 @@
 #include "game/player/Norix.h"
 #include "game/world/Water.h"
 #include "game/world/WaterBig.h"
-#include "tests/game/core/LevelFixture.h"
+#include "tests/game/level/LevelFixture.h"
 
 using namespace gametest;
 
@@ -21,7 +21,7 @@ TEST_F(LevelFixture, NorixsDeathStopsTheLevelsRisingBigWater) {
     ASSERT_NE(big, nullptr);
     float rising = big->transform().position().y;
     EXPECT_GT(rising, -20);
-    Game::Norix* norix = creator->NorixDark();
+    auto* norix = dynamic_cast<Game::Norix*>(creator->NorixDark());
     ASSERT_NE(norix, nullptr);
     norix->Death();
     Frames(1);

@@ -1,7 +1,7 @@
 #include "tests/game/player/NorixFixture.h"
 
-#include "game/core/LevelSaveControl.h"
-#include "game/core/SavePoint.h"
+#include "game/level/LevelSaveControl.h"
+#include "game/level/SavePoint.h"
 #include "game/world/GroundWater.h"
 #include "game/world/MovingPlatform.h"
 #include "game/world/OneTouchPlatform.h"
