@@ -19,6 +19,9 @@
 #include "game/persistence/DefaultDataControl.h"
 #include "game/persistence/PlayerDataControl.h"
 #include "game/persistence/SaveLoad.h"
+#include "game/services/ServicesConfig.h"
+#include "sdk/analytics/Analytics.h"
+#include "sdk/remoteconfig/RemoteConfig.h"
 
 #include <chrono>
 #include <cstdio>
@@ -45,6 +48,9 @@ App::App(Options options) : options_(std::move(options)) {}
 
 App::~App() {
     runtime_.reset();
+    // A fetch still running ends within its timeout; it must not outlive the program's state.
+    sdk::RemoteConfig::Reset();
+    sdk::Analytics::Reset();
     display_.reset();
     if (!temporaryDataDir_.empty()) {
         std::error_code ec;
@@ -72,6 +78,11 @@ bool App::Boot() {
     }
     engine::Log::OpenFile(engine::DataPath::Get() + "/norix.log");
     if (options_.seed) engine::Random::Seed(*options_.seed);
+    if (options_.seed) ADS::ServicesConfig::seedOverride = *options_.seed;
+    if (!options_.remoteConfig.empty()) ADS::ServicesConfig::remoteConfigOverride = options_.remoteConfig;
+    // Without a window nobody can close an advertisement: it closes itself once it has run.
+    if (options_.headless || !options_.replay.empty() || !options_.route.empty())
+        ADS::ServicesConfig::autoCloseOverride = 0;
     runtime_ = std::make_unique<engine::Runtime>();
     runtime_->headless = options_.headless || !options_.screenshot.empty() || !options_.replay.empty() ||
                          !options_.route.empty();
@@ -81,6 +92,7 @@ bool App::Boot() {
 
 int App::Run() {
     if (!Boot()) return 1;
+    if (options_.events) return PrintEvents();
     if (!options_.screenshot.empty()) return RunScreenshot();
     if (!options_.route.empty()) return PlayRoute();
     if (options_.headless || !options_.replay.empty())
@@ -323,6 +335,15 @@ void App::Trace() const {
         start = end + 1;
     }
     if (!line.empty()) std::printf("frame %ld%s\n", engine::Time::frameCount, line.c_str());
+}
+
+int App::PrintEvents() const {
+    auto events = sdk::Analytics::ReadEvents(engine::DataPath::Get());
+    for (const sdk::LoggedEvent& e : events)
+        std::printf("%lld  %s  %s%s%s\n", e.id, e.time.c_str(), e.name.c_str(),
+                    e.parameters == "{}" ? "" : "  ", e.parameters == "{}" ? "" : e.parameters.c_str());
+    std::printf("%zu events\n", events.size());
+    return 0;
 }
 
 void App::PrintSummary() const {

@@ -19,6 +19,8 @@ struct Options {
     std::optional<unsigned long long> seed;
     float fixedDt = 1.0f / 60.0f; // frame time of headless runs
     std::string trace;
+    std::string remoteConfig; // URL or file the remote configuration is fetched from
+    bool events = false;      // print the analytics event log and stop
 };
 
 // Returns the exit code to stop with, or nothing to go on.

@@ -9,6 +9,8 @@
 #include "game/persistence/DefaultDataControl.h"
 #include "game/persistence/PlayerDataControl.h"
 #include "game/player/Norix.h"
+#include "game/services/AdsControl.h"
+#include "game/services/FirebaseEvents.h"
 #include "game/ui/IAdsService.h"
 
 namespace Game {
@@ -40,6 +42,9 @@ void GameControl::CreateNorixSound() {
 }
 
 void GameControl::PlayLevel() {
+    FirebaseGame::FirebaseEvents::Instance()->PlayLevel(Tarn::PlayerDataControl::Instance()->SelectedLevel);
+    // The ads decide whether one is really shown; the level goes on either way.
+    if (!isDisableAds && ADS::AdsControl::Instance) ADS::AdsControl::Instance->ShowInterstitial();
     SetTest();
     Tarn::PlayerDataControl::Instance()->AddPlay();
     if (!CreateLevel()) return;
@@ -85,6 +90,7 @@ void GameControl::RestartLevel() {
 }
 
 void GameControl::LevelComplete() {
+    FirebaseGame::FirebaseEvents::Instance()->LevelComplete();
     Tarn::DefaultDataControl::Instance()->IsLevelFirstStart = true;
     ILevelPanels::With("ShowPanelButtons(false)", [](ILevelPanels& p) { p.ShowPanelButtons(false); });
     CameraControl::CameraTracker::Instance()->StopTracking();
@@ -95,6 +101,7 @@ void GameControl::LevelComplete() {
     progress->NextLevel();
     ILevelPanels::With("the level's gold",
                        [progress](ILevelPanels& p) { progress->AddGolds(p.CurrentLevelGolds()); });
+    FirebaseGame::FirebaseEvents::Instance()->CollectedGolds();
 }
 
 } // namespace Game

@@ -11,12 +11,14 @@
 #include "game/core/ILevelPanels.h"
 #include "game/core/StartControl.h"
 #include "game/persistence/DefaultDataControl.h"
+#include "game/persistence/PlayerDataControl.h"
 #include "game/player/BodyControl.h"
 #include "game/player/CornerHideControl.h"
 #include "game/player/INorixPanels.h"
 #include "game/player/InputControl.h"
 #include "game/player/Movement.h"
 #include "game/player/SwipeControl.h"
+#include "game/services/FirebaseEvents.h"
 
 namespace Game {
 
@@ -112,6 +114,7 @@ void Norix::StopSpecialEnemies() {
 
 void Norix::Death() {
     if (IsDeath) return;
+    FirebaseGame::FirebaseEvents::Instance()->Death(Tarn::PlayerDataControl::Instance()->SelectedLevel);
     inputControl->IsDisableControl = true;
     movement->MoveStop();
     StopSpecialEnemies();

@@ -8,6 +8,7 @@
 #include "game/core/Scenes.h"
 #include "game/persistence/DefaultDataControl.h"
 #include "game/persistence/PlayerDataControl.h"
+#include "game/services/FirebaseEvents.h"
 #include "game/ui/ButtonActivator.h"
 #include "game/ui/IAdsService.h"
 
@@ -89,6 +90,8 @@ void PanelDeath::WatchAdsForContinue() {
 void PanelDeath::RewardedVideoResult(bool result) {
     // A reward that comes back after another choice was made pays nothing more.
     if (!result || !IsContinueOn || !TakeChoice()) return;
+    FirebaseGame::FirebaseEvents::Instance()->Continue(Tarn::PlayerDataControl::Instance()->SelectedLevel,
+                                                       true);
     continueCountWithAds += 1;
     if (continueCountWithAds == Tarn::DefaultDataControl::Instance()->WatchAdsCountForDeathContinue)
         SetContinueWithAdsButton(false);
@@ -100,6 +103,7 @@ void PanelDeath::UseGoldsForContinue() {
     auto* progress = Tarn::PlayerDataControl::Instance();
     // The button is greyed out below the price; a stray call must not leave the gold negative.
     if (!IsContinueOn || progress->TotalGolds < goldsAmountForContinue || !TakeChoice()) return;
+    FirebaseGame::FirebaseEvents::Instance()->Continue(progress->SelectedLevel, false);
     progress->AddGolds(-goldsAmountForContinue);
     continueCountWithGolds += 1;
     ShowPanelDeath(false);

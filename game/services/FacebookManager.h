@@ -1,0 +1,21 @@
+// Starts the social SDK once per run and sends its app-activation event; while the SDK covers the game,
+// game time stops.
+#pragma once
+#include "engine/core/Behaviour.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Ref.h"
+
+class FacebookManager : public engine::Behaviour {
+  public:
+    static inline engine::Ref<FacebookManager> Instance;
+
+    static void Describe(engine::TypeBuilder<FacebookManager>& b);
+
+    void Awake() override;
+    void Start() override;
+    void InitializeFacebookSdk();
+
+  private:
+    static void InitCallback();
+    static void OnHideGame(bool isGameShown);
+};

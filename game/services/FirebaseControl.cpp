@@ -1,0 +1,38 @@
+#include "game/services/FirebaseControl.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "game/services/FirebaseEvents.h"
+#include "game/services/FirebaseRemote.h"
+#include "game/services/ServicesConfig.h"
+#include "sdk/analytics/Analytics.h"
+
+namespace FirebaseGame {
+
+void FirebaseControl::Describe(engine::TypeBuilder<FirebaseControl>& b) {
+    b.Field("isInitialize", &FirebaseControl::isInitialize);
+}
+
+void FirebaseControl::Awake() {
+    RegisterInstance(*this);
+}
+
+void FirebaseControl::Start() {
+    if (Instance.get() != this) return; // a later copy, on its way out
+    StartRoutine(Initialize());
+}
+
+engine::Routine FirebaseControl::Initialize() {
+    sdk::Analytics::SetServiceEnabled(ADS::ServicesConfig::Get().isAnalyticsOn);
+    sdk::Analytics::SetAnalyticsCollectionEnabled(true);
+    sdk::Task<sdk::DependencyStatus> check = sdk::Analytics::CheckAndFixDependenciesAsync();
+    while (!check.IsCompleted())
+        co_await engine::NextFrame();
+    if (check.IsFaulted() || check.Result() != sdk::DependencyStatus::Available) co_return;
+    isInitialize = true;
+    engine::Log::Info("FIREBASE SUCCESS!");
+    FirebaseRemote::Instance()->InitializeRemoteConfig();
+    FirebaseEvents::Instance()->IsInitialize = true;
+}
+
+} // namespace FirebaseGame

@@ -1,0 +1,27 @@
+#include "game/services/FirebaseSpecialEventTrigger.h"
+
+#include "game/services/FirebaseEvents.h"
+
+#include <algorithm>
+
+namespace FirebaseGame {
+
+void FirebaseSpecialEventTrigger::Describe(engine::TypeBuilder<FirebaseSpecialEventTrigger>& b) {
+    b.Field("eventText", &FirebaseSpecialEventTrigger::eventText)
+        .Field("isSingleTrigger", &FirebaseSpecialEventTrigger::isSingleTrigger)
+        .Op("SendEvent", &FirebaseSpecialEventTrigger::SendEvent);
+}
+
+void FirebaseSpecialEventTrigger::OnTriggerEnter(engine::Collider&) {
+    if (isTriggered) return;
+    if (isSingleTrigger) isTriggered = true;
+    SendEvent();
+}
+
+void FirebaseSpecialEventTrigger::SendEvent() {
+    if (eventText.empty()) return;
+    std::replace(eventText.begin(), eventText.end(), ' ', '_');
+    FirebaseEvents::Instance()->SpecialEvent(eventText);
+}
+
+} // namespace FirebaseGame
