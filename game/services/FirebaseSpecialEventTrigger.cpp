@@ -2,8 +2,6 @@
 
 #include "game/services/FirebaseEvents.h"
 
-#include <algorithm>
-
 namespace FirebaseGame {
 
 void FirebaseSpecialEventTrigger::Describe(engine::TypeBuilder<FirebaseSpecialEventTrigger>& b) {
@@ -20,7 +18,8 @@ void FirebaseSpecialEventTrigger::OnTriggerEnter(engine::Collider&) {
 
 void FirebaseSpecialEventTrigger::SendEvent() {
     if (eventText.empty()) return;
-    std::replace(eventText.begin(), eventText.end(), ' ', '_');
+    for (char& c : eventText)
+        if (c == ' ') c = '_';
     FirebaseEvents::Instance()->SpecialEvent(eventText);
 }
 
