@@ -80,8 +80,10 @@ bool App::Boot() {
     if (options_.seed) engine::Random::Seed(*options_.seed);
     if (options_.seed) ADS::ServicesConfig::seedOverride = *options_.seed;
     if (!options_.remoteConfig.empty()) ADS::ServicesConfig::remoteConfigOverride = options_.remoteConfig;
-    // Without a window nobody can close an advertisement: it closes itself once it has run.
-    if (options_.headless || !options_.replay.empty() || !options_.route.empty())
+    // Without a window nobody can close an advertisement: it closes itself once it has run. A
+    // screenshot's replay closes it as a player would.
+    if (options_.screenshot.empty() &&
+        (options_.headless || !options_.replay.empty() || !options_.route.empty()))
         ADS::ServicesConfig::autoCloseOverride = 0;
     runtime_ = std::make_unique<engine::Runtime>();
     runtime_->headless = options_.headless || !options_.screenshot.empty() || !options_.replay.empty() ||
