@@ -35,7 +35,7 @@ namespace {
 
 std::optional<Constants::DifficultyLevel> DifficultyByName(const std::string& name) {
     using D = Constants::DifficultyLevel;
-    if (name.empty() || name == "Normal" || name == "NORMAL") return D::NORMAL;
+    if (name == "Normal" || name == "NORMAL") return D::NORMAL;
     if (name == "VeryEasy" || name == "Very Easy" || name == "VERY_EASY") return D::VERY_EASY;
     if (name == "Easy" || name == "EASY") return D::EASY;
     if (name == "Hard" || name == "HARD") return D::HARD;
@@ -185,14 +185,15 @@ int App::RunScene() {
 
 // The settings and progress are loaded first, as at a normal start, so that the chosen level wins.
 bool App::PrepareLevel(int level, const std::string& difficulty) {
-    auto difficultyLevel = DifficultyByName(difficulty);
-    if (!difficultyLevel) {
+    // Without --difficulty the stored one, which the remote configuration sets, stands.
+    std::optional<Constants::DifficultyLevel> difficultyLevel;
+    if (!difficulty.empty() && !(difficultyLevel = DifficultyByName(difficulty))) {
         engine::Log::Error("Unknown difficulty \"{}\"", difficulty);
         return false;
     }
     runtime_->CreateObject("SaveLoad")->AddComponent<Tarn::SaveLoad>();
     runtime_->Step(options_.fixedDt);
-    Tarn::DefaultDataControl::Instance()->Difficulty = *difficultyLevel;
+    if (difficultyLevel) Tarn::DefaultDataControl::Instance()->Difficulty = *difficultyLevel;
     Tarn::PlayerDataControl::Instance()->SetSelectedLevel(level);
     level_ = level;
     runtime_->LoadSceneNow(static_cast<int>(Constants::Scenes::GAME));

@@ -31,7 +31,7 @@ std::string TimeText(std::chrono::system_clock::time_point t) {
 // A value the server did not set reads as the service's static 0; it is not taken as a setting.
 bool IsSetRemotely(const char* key) {
     if (sdk::RemoteConfig::GetValue(key).Source() != sdk::ValueSource::StaticValue) return true;
-    engine::Log::Warning("Remote config: {} is not set; the stored value stands", key);
+    engine::Log::Info("Remote config: {} is not set; the stored value stands", key);
     return false;
 }
 
