@@ -88,13 +88,17 @@ TEST_F(AdsFlowTest, ARewardedContinuePaysOnceAndOnlyAfterTheCountdown) {
     struct Case {
         const char* name;
         int rewardCallbacks;
-    } cases[] = {{"a network that rewards once", 1}, {"a network that rewards twice", 2}};
+        bool adsRemoved; // removes interstitials and the banner, not rewarded advertisements
+    } cases[] = {{"a network that rewards once", 1, false},
+                 {"a network that rewards twice", 2, false},
+                 {"ads removed", 1, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TearDown();
         SetUp();
         mediation["rewardCallbacks"] = c.rewardCallbacks;
         StartServices();
+        Settings().IsAdsRemoved = c.adsRemoved;
         StartLevel();
         Progress().TotalGolds = 0;
         Die();
