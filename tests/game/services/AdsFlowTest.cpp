@@ -4,6 +4,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameControl.h"
+#include "game/services/FirebaseControl.h"
 #include "game/services/FirebaseEvents.h"
 #include "game/ui/ButtonActivator.h"
 #include "game/ui/PanelDeath.h"
@@ -244,6 +245,24 @@ TEST_F(AdsFlowTest, EveryImpressionReportsItsRevenueTwice) {
                                     R"("currency":"USD"})");
     EXPECT_EQ(events[1].name, "ad_impression");
     EXPECT_NE(events[1].parameters.find(R"("ad_format":"BANNER")"), std::string::npos);
+}
+
+TEST_F(AdsFlowTest, TheNextScenesCopiesOfTheServicesStepAsideAndNothingStartsTwice) {
+    StartServices();
+    Seconds(1);
+    ASSERT_TRUE(Mediation().IsBannerShowing());
+    ADS::AdsControl* first = ADS::AdsControl::Instance.get();
+    int counted = Applovin().adCounter;
+    for (const char* path : {"services/Ads", "services/Firebase", "services/Facebook"})
+        Load(path);
+    StartLevel(); // the game scene asks the ads through whichever copy it finds first
+    EXPECT_EQ(rt->FindObjectsOfType<ADS::AdsControl>().size(), 1u);
+    EXPECT_EQ(rt->FindObjectsOfType<FirebaseGame::FirebaseControl>().size(), 1u);
+    EXPECT_EQ(ADS::AdsControl::Instance.get(), first);
+    EXPECT_GE(Applovin().adCounter, counted) << "one counter, still running";
+    EXPECT_TRUE(Mediation().IsBannerShowing());
+    EXPECT_EQ(rt->FindObjectsOfType<sdk::AdMediation>().size(), 1u);
+    EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
 } // namespace
