@@ -23,7 +23,9 @@ void FirebaseControl::Start() {
 }
 
 engine::Routine FirebaseControl::Initialize() {
-    sdk::Analytics::SetServiceEnabled(ADS::ServicesConfig::Get().isAnalyticsOn);
+    const ADS::ServicesConfig& config = ADS::ServicesConfig::Get();
+    sdk::Analytics::SetServiceEnabled(config.isAnalyticsOn);
+    sdk::Analytics::SetCollector(config.analyticsCollectorUrl, config.analyticsBatchSize);
     sdk::Analytics::SetAnalyticsCollectionEnabled(true);
     sdk::Task<sdk::DependencyStatus> check = sdk::Analytics::CheckAndFixDependenciesAsync();
     while (!check.IsCompleted())

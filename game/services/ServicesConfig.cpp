@@ -73,7 +73,15 @@ ServicesConfig ServicesConfig::Load() {
     c.mediation = Section(ads, "mediation");
     if (const char* key = std::getenv(SDK_KEY_VARIABLE); key && *key) c.MaxSdkKey = key;
 
-    ReadBool(Section(doc, "analytics"), "enabled", c.isAnalyticsOn);
+    const nlohmann::json& analytics = Section(doc, "analytics");
+    ReadBool(analytics, "enabled", c.isAnalyticsOn);
+    ReadText(analytics, "collectorUrl", c.analyticsCollectorUrl);
+    if (auto it = analytics.find("batchSize"); it != analytics.end()) {
+        if (it->is_number_integer())
+            c.analyticsBatchSize = it->get<int>();
+        else
+            engine::Log::Warning("{}: \"batchSize\" is not a whole number", FILE);
+    }
     ReadBool(Section(doc, "social"), "enabled", c.isSocialOn);
     const nlohmann::json& remote = Section(doc, "remoteConfig");
     ReadText(remote, "source", c.remoteConfigSource);

@@ -1,8 +1,8 @@
 // The services' build configuration, from content/config/build.json: the ad SDK key and unit ids,
-// the mediation stand-in's behaviour, whether analytics and the social SDK are on, and where the
-// remote configuration comes from. The environment variable NORIX_ADS_SDK_KEY overrides the key; the
-// command line may override the remote-configuration source and the seed. Read once, on first use.
-// The key is never logged.
+// the mediation stand-in's behaviour, whether analytics and the social SDK are on, the analytics
+// collector, and where the remote configuration comes from. The environment variable NORIX_ADS_SDK_KEY
+// overrides the key; the command line may override the remote-configuration source and the seed. Read once,
+// on first use. The key is never logged.
 #pragma once
 #include <cstdint>
 #include <nlohmann/json.hpp>
@@ -22,6 +22,8 @@ class ServicesConfig {
     std::string BannerAdUnitId;
     nlohmann::json mediation = nlohmann::json::object();
     bool isAnalyticsOn = true;
+    std::string analyticsCollectorUrl; // an http(s) URL the events are uploaded to; empty: kept local
+    int analyticsBatchSize = 20;
     bool isSocialOn = true;
     std::string remoteConfigSource; // an http(s) URL or a file; empty: nothing to fetch
     float remoteConfigTimeout = 5;  // seconds

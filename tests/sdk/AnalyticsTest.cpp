@@ -3,6 +3,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "tests/engine/storage/TempDataDir.h"
+#include "tests/sdk/LocalConfigServer.h"
+
+#include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -29,6 +32,25 @@ class AnalyticsTest : public ::testing::Test {
         rt.Step(1.0f / 60);
         EXPECT_TRUE(task.IsCompleted());
         return task.Result();
+    }
+    template <class T> void Await(const sdk::Task<T>& task) {
+        auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!task.IsCompleted() && std::chrono::steady_clock::now() < giveUp) {
+            rt.Step(1.0f / 60);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ASSERT_TRUE(task.IsCompleted());
+    }
+    // The ids of each batch the collector received.
+    static std::vector<std::vector<long long>> Batches(const norix_test::LocalConfigServer& server) {
+        std::vector<std::vector<long long>> batches;
+        for (auto& body : server.Posted()) {
+            auto& ids = batches.emplace_back();
+            nlohmann::json doc = nlohmann::json::parse(body);
+            for (auto& e : doc.at("events"))
+                ids.push_back(e.at("id").get<long long>());
+        }
+        return batches;
     }
     std::vector<std::string> Names() const {
         std::vector<std::string> names;
@@ -105,6 +127,59 @@ TEST_F(AnalyticsTest, AServiceSwitchedOffByConfigurationIsUnavailable) {
     sdk::Analytics::SetAnalyticsCollectionEnabled(true);
     sdk::Analytics::LogEvent("c_death");
     EXPECT_TRUE(Names().empty());
+}
+
+TEST_F(AnalyticsTest, EventsGoToTheCollectorInBatchesEachOnceItIsAccepted) {
+    norix_test::LocalConfigServer server("{}");
+    sdk::Analytics::SetCollector(server.Url("/collect"), 2);
+    sdk::Analytics::SetAnalyticsCollectionEnabled(true);
+    sdk::Analytics::LogEvent("c_play_level_00");
+    EXPECT_TRUE(server.Posted().empty()) << "one event waits for its batch";
+    sdk::Analytics::LogEvent("c_death", {{"value", 0.5}});
+    auto running = sdk::Analytics::UploadAsync(); // the batch already started: nothing more
+    EXPECT_TRUE(running.IsCompleted() && !running.Result());
+    auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (sdk::Analytics::WaitingEvents() > 0 && std::chrono::steady_clock::now() < giveUp) {
+        rt.Step(1.0f / 60);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    sdk::Analytics::LogEvent("c_death_00");
+    EXPECT_EQ(sdk::Analytics::WaitingEvents(), 1);
+    auto last = sdk::Analytics::UploadAsync();
+    Await(last);
+    EXPECT_TRUE(last.Result());
+    auto nothing = sdk::Analytics::UploadAsync();
+    EXPECT_TRUE(nothing.IsCompleted() && !nothing.Result());
+    EXPECT_EQ(Batches(server), (std::vector<std::vector<long long>>{{1, 2}, {3}}));
+    auto first = nlohmann::json::parse(server.Posted()[0]).at("events")[1];
+    EXPECT_EQ(first.at("name"), "c_death");
+    EXPECT_EQ(first.at("parameters").at("value"), 0.5);
+}
+
+TEST_F(AnalyticsTest, ARefusedBatchStaysForLater) {
+    norix_test::LocalConfigServer server("{}");
+    sdk::Analytics::SetAnalyticsCollectionEnabled(true);
+    sdk::Analytics::LogEvent("c_death");
+    for (std::string path : {"/reject", "/nothing-here"}) {
+        sdk::Analytics::SetCollector(server.Url(path), 5);
+        auto refused = sdk::Analytics::UploadAsync();
+        Await(refused);
+        EXPECT_FALSE(refused.Result()) << path;
+        EXPECT_EQ(sdk::Analytics::WaitingEvents(), 1) << path;
+    }
+    sdk::Analytics::SetCollector("http://127.0.0.1:1/collect", 5, 0.5f);
+    auto unreachable = sdk::Analytics::UploadAsync();
+    Await(unreachable);
+    EXPECT_FALSE(unreachable.Result());
+    sdk::Analytics::SetCollector(server.Url("/collect"), 5);
+    auto accepted = sdk::Analytics::UploadAsync();
+    Await(accepted);
+    EXPECT_TRUE(accepted.Result());
+    EXPECT_EQ(Batches(server), (std::vector<std::vector<long long>>{{1}}));
+    EXPECT_EQ(sdk::Analytics::WaitingEvents(), 0);
+
+    sdk::Analytics::SetCollector("file:///etc/collector", 5);
+    EXPECT_FALSE(sdk::Analytics::UploadAsync().Result()) << "only http(s) collectors";
 }
 
 } // namespace

@@ -5,13 +5,17 @@
 //   /big       10 MB of JSON
 //   /throttle  429 with Retry-After: 120
 //   /hang      nothing until the server stops (at most 5 s)
+// and, as an analytics collector, takes POSTs at /collect (kept in Posted()) and refuses them at
+// /reject (500).
 // It runs only while the object lives and stops by itself when the test ends.
 #pragma once
 #include <atomic>
 #include <chrono>
 #include <httplib.h>
+#include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace norix_test {
 
@@ -42,6 +46,12 @@ class LocalConfigServer {
                 std::this_thread::sleep_for(std::chrono::milliseconds(10));
             r.set_content("{}", "application/json");
         });
+        server_.Post("/collect", [this](const httplib::Request& q, httplib::Response& r) {
+            std::lock_guard lock(mutex_);
+            posted_.push_back(q.body);
+            r.status = 204;
+        });
+        server_.Post("/reject", [](const httplib::Request&, httplib::Response& r) { r.status = 500; });
         port_ = server_.bind_to_any_port("127.0.0.1");
         thread_ = std::thread([this] { server_.listen_after_bind(); });
         for (int i = 0; i < 500 && !server_.is_running(); ++i)
@@ -59,6 +69,11 @@ class LocalConfigServer {
         return "http://127.0.0.1:" + std::to_string(port_) + path;
     }
 
+    std::vector<std::string> Posted() const {
+        std::lock_guard lock(mutex_);
+        return posted_;
+    }
+
     std::atomic<int> requests{0};
 
   private:
@@ -66,6 +81,8 @@ class LocalConfigServer {
     httplib::Server server_;
     std::thread thread_;
     std::atomic<bool> stopping_{false};
+    mutable std::mutex mutex_;
+    std::vector<std::string> posted_;
     int port_ = 0;
 };
 

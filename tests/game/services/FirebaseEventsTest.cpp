@@ -9,6 +9,7 @@
 #include "game/services/FirebaseSpecialEventTrigger.h"
 #include "game/ui/PanelDeath.h"
 #include "tests/game/services/ServicesFixture.h"
+#include "tests/sdk/LocalConfigServer.h"
 
 namespace servicestest {
 namespace {
@@ -186,6 +187,27 @@ TEST_F(FirebaseEventsTest, TheSocialStartActivatesTheAppAndItsCoverStopsGameTime
     Frames(2);
     EXPECT_EQ(rt->FindObjectsOfType<FacebookManager>().size(), 1u);
     EXPECT_EQ(engine::Prefs::GetInt(sdk::Social::ACTIVATIONS_KEY), 1);
+}
+
+TEST_F(FirebaseEventsTest, WithACollectorConfiguredTheEventsAreUploadedInBatches) {
+    norix_test::LocalConfigServer collector("{}");
+    analytics = {{"collectorUrl", collector.Url("/collect")}, {"batchSize", 3}};
+    StartServices();
+    StartLevel();
+    Player()->Death();
+    auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (collector.Posted().empty() && std::chrono::steady_clock::now() < giveUp) {
+        Frames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_EQ(collector.Posted().size(), 1u);
+    auto batch = nlohmann::json::parse(collector.Posted()[0]).at("events");
+    auto logged = sdk::Analytics::ReadEvents(engine::DataPath::Get());
+    ASSERT_EQ(batch.size(), 3u);
+    ASSERT_GE(logged.size(), 3u);
+    for (size_t i = 0; i < 3; ++i)
+        EXPECT_EQ(batch[i].at("name"), logged[i].name) << "the oldest first";
+    EXPECT_GE(logged.size(), 6u) << "a play, a death's three events and the banner's two";
 }
 
 } // namespace

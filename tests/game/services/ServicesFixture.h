@@ -83,6 +83,7 @@ class ServicesFixture : public uitest::HudFixture {
               {"rewardedAdUnitId", "2aabfe228f219e9c"},
               {"bannerAdUnitId", "b0eb53f16947ccf2"},
               {"mediation", mediation}}},
+            {"analytics", analytics},
             {"remoteConfig", {{"source", remoteSource}, {"timeout", 0.5}}}};
         std::ofstream(content + "/config/build.json") << config.dump();
         ADS::ServicesConfig::Reload();
@@ -134,6 +135,7 @@ class ServicesFixture : public uitest::HudFixture {
 
     std::string content;
     nlohmann::json mediation;
+    nlohmann::json analytics = nlohmann::json::object();
 };
 
 } // namespace servicestest
