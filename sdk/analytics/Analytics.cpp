@@ -61,6 +61,11 @@ sqlite3* OpenAt(const std::string& folder, int flags, std::string& error) {
     std::string path = folder + "/" + Analytics::FILE_NAME;
     int rc = sqlite3_open_v2(path.c_str(), &db, flags, nullptr);
     if (rc == SQLITE_OK) sqlite3_busy_timeout(db, 2000);
+    // A write-ahead log synced at checkpoints: an event costs no disk flush of its own. A crash may
+    // lose the last events, never the log.
+    if (rc == SQLITE_OK)
+        rc =
+            sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
     if (rc == SQLITE_OK && (flags & SQLITE_OPEN_CREATE))
         rc = sqlite3_exec(db, CREATE_SQL, nullptr, nullptr, nullptr);
     if (rc == SQLITE_OK && (flags & SQLITE_OPEN_CREATE))
@@ -281,7 +286,8 @@ std::vector<LoggedEvent> Analytics::ReadEvents(const std::string& dataDir) {
     std::vector<LoggedEvent> events;
     if (!std::filesystem::exists(dataDir + "/" + FILE_NAME)) return events;
     std::string error;
-    sqlite3* db = OpenAt(dataDir, SQLITE_OPEN_READONLY, error);
+    // Read-write without create: a reader of a write-ahead log needs its index file.
+    sqlite3* db = OpenAt(dataDir, SQLITE_OPEN_READWRITE, error);
     if (!db) {
         engine::Log::Warning("Analytics: the event log cannot be read ({})", error);
         return events;
