@@ -8,8 +8,8 @@
 #include "engine/render/RenderTypes.h"
 #include "engine/ui/UITypes.h"
 #include "game/camera/CameraTypes.h"
-#include "game/core/GameCoreTypes.h"
 #include "game/enemies/EnemyTypes.h"
+#include "game/level/LevelTypes.h"
 #include "game/persistence/PersistenceTypes.h"
 #include "game/player/PlayerTypes.h"
 #include "game/services/ServicesTypes.h"
@@ -32,7 +32,7 @@ void RegisterGameTypes() {
     engine::RegisterUITypes(registry);
     engine::RegisterAnimTypes(registry);
     Tarn::RegisterPersistenceTypes(registry);
-    RegisterGameCoreTypes(registry);
+    RegisterLevelTypes(registry);
     RegisterCameraTypes(registry);
     RegisterPlayerTypes(registry);
     RegisterWorldTypes(registry);

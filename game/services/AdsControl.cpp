@@ -29,12 +29,14 @@ int AdsControl::totalPlay() const {
 }
 
 void AdsControl::Awake() {
-    RegisterInstance(*this);
     applovinControl = GetComponent<ApplovinControl>();
+    RegisterInstance(*this);
 }
 
 AdsControl& AdsControl::Registered() {
-    return Instance && Instance.get() != this ? *Instance : *this;
+    if (IsInstance()) return *this;
+    AdsControl* registered = Instance();
+    return registered ? *registered : *this;
 }
 
 bool AdsControl::ShowInterstitial() {

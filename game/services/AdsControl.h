@@ -5,17 +5,15 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Ref.h"
-#include "game/core/PersistentInstance.h"
+#include "game/core/IAdsService.h"
 #include "game/core/RewardType.h"
-#include "game/ui/IAdsService.h"
+#include "game/core/Singleton.h"
 
 namespace ADS {
 
 class ApplovinControl;
 
-class AdsControl : public engine::Behaviour,
-                   public Game::PersistentInstance<AdsControl>,
-                   public UIs::IAdsService {
+class AdsControl : public Game::Singleton<AdsControl>, public UIs::IAdsService {
   public:
     bool isDisableInterstitial = false; // test switch: never an interstitial
     bool isDisableAdmob = false;        // read before the first frame only; no further effect
@@ -32,12 +30,12 @@ class AdsControl : public engine::Behaviour,
     void Awake() override;
 
     // Asked at a level start, before the play is counted; true when one is shown.
-    bool ShowInterstitial();
+    bool ShowInterstitial() override;
     void ShowRewardedVideo(Constants::RewardType rewardType) override;
     // From ApplovinControl: true when the reward was earned, false when the advertisement closed.
     void GiveReward(bool result);
     void ShowBanner() override;
-    void HideBanner(bool isHide);
+    void HideBanner(bool isHide) override;
 
   private:
     // A copy that is about to destroy itself hands every request to the registered one.

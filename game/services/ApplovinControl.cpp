@@ -56,7 +56,7 @@ void ApplovinControl::Awake() {
 
 void ApplovinControl::Start() {
     // The copy on a second ads object destroys itself with its object.
-    if (!adsControl || AdsControl::Instance.get() != adsControl.get()) return;
+    if (!adsControl || AdsControl::Instance() != adsControl.get()) return;
     StartRoutine(Counter());
     Initialize();
 }

@@ -10,16 +10,11 @@
 void FacebookManager::Describe(engine::TypeBuilder<FacebookManager>&) {}
 
 void FacebookManager::Awake() {
-    if (Instance && Instance.get() != this) {
-        engine::Destroy(&gameObject());
-        return;
-    }
-    Instance = this;
-    engine::DontDestroyOnLoad(gameObject());
+    RegisterInstance(*this);
 }
 
 void FacebookManager::Start() {
-    if (Instance.get() == this) InitializeFacebookSdk();
+    if (IsInstance()) InitializeFacebookSdk();
 }
 
 void FacebookManager::InitializeFacebookSdk() {

@@ -1,14 +1,11 @@
 // Starts the social SDK once per run and sends its app-activation event; while the SDK covers the game,
 // game time stops.
 #pragma once
-#include "engine/core/Behaviour.h"
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/Ref.h"
+#include "game/core/Singleton.h"
 
-class FacebookManager : public engine::Behaviour {
+class FacebookManager : public Game::Singleton<FacebookManager> {
   public:
-    static inline engine::Ref<FacebookManager> Instance;
-
     static void Describe(engine::TypeBuilder<FacebookManager>& b);
 
     void Awake() override;

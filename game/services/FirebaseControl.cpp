@@ -18,8 +18,7 @@ void FirebaseControl::Awake() {
 }
 
 void FirebaseControl::Start() {
-    if (Instance.get() != this) return; // a later copy, on its way out
-    StartRoutine(Initialize());
+    if (IsInstance()) StartRoutine(Initialize()); // a later copy is on its way out
 }
 
 engine::Routine FirebaseControl::Initialize() {

@@ -5,11 +5,11 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Routine.h"
-#include "game/core/PersistentInstance.h"
+#include "game/core/Singleton.h"
 
 namespace FirebaseGame {
 
-class FirebaseControl : public engine::Behaviour, public Game::PersistentInstance<FirebaseControl> {
+class FirebaseControl : public Game::Singleton<FirebaseControl> {
   public:
     bool isInitialize = false;
 

@@ -3,6 +3,7 @@
 // Until the service is up (IsInitialize) every operation does nothing, and nothing is queued.
 #pragma once
 #include "game/core/ControlType.h"
+#include "game/core/IAnalyticsEvents.h"
 #include "game/core/OtherGames.h"
 #include "game/core/RewardType.h"
 #include "game/core/Singleton.h"
@@ -12,7 +13,7 @@
 
 namespace FirebaseGame {
 
-class FirebaseEvents : public Game::Singleton<FirebaseEvents> {
+class FirebaseEvents : public Game::Singleton<FirebaseEvents>, public Game::IAnalyticsEvents {
   public:
     // Settings-store keys remembering which gold milestone was sent, and the progress level of each.
     static constexpr std::array<const char*, 3> COLLECTED_GOLDS_EVENTS_PARAM = {
@@ -23,19 +24,17 @@ class FirebaseEvents : public Game::Singleton<FirebaseEvents> {
 
     bool IsInitialize = false;
 
-    void PlayLevel(int levelIndex);
-    void Death(int levelIndex);
-    void Continue(int levelIndex, bool isContinueWithAds);
-    // Before the progress advances.
-    void LevelComplete();
-    // After the progress advanced and the level's gold was added; once per milestone and installation.
-    void CollectedGolds();
-    void EasterEgg();
+    void PlayLevel(int levelIndex) override;
+    void Death(int levelIndex) override;
+    void Continue(int levelIndex, bool isContinueWithAds) override;
+    void LevelComplete() override;
+    // Once per milestone and installation.
+    void CollectedGolds() override;
+    void EasterEgg() override;
     void SpecialEvent(const std::string& eventText);
-    void SetControlType(bool isFirstSelect, Constants::ControlType controlType);
-    // The stars sent, or -1 when the rating panel was closed.
-    void Rate(int starCount);
-    void OpenOtherGames(Constants::OtherGames gameName);
+    void SetControlType(bool isFirstSelect, Constants::ControlType controlType) override;
+    void Rate(int starCount) override;
+    void OpenOtherGames(Constants::OtherGames gameName) override;
     void InterstitialAdsShow();
     void RewardedAdsShow(Constants::RewardType rewardType);
 

@@ -3,7 +3,7 @@
 // the advertisement-continue limit; load back-off; the banner.
 #include "engine/anim/Animator.h"
 #include "engine/ui/Text.h"
-#include "game/core/GameControl.h"
+#include "game/level/GameControl.h"
 #include "game/services/FirebaseControl.h"
 #include "game/services/FirebaseEvents.h"
 #include "game/ui/ButtonActivator.h"
@@ -53,7 +53,7 @@ TEST_F(AdsFlowTest, AnInterstitialComesAtALevelStartOnlyUnderTheRules) {
         StartServices();
         Progress().TotalPlay = c.playsBefore;
         Settings().IsAdsRemoved = c.adsRemoved;
-        ADS::AdsControl::Instance->isDisableInterstitial = c.disabled;
+        ADS::AdsControl::Instance()->isDisableInterstitial = c.disabled;
         Seconds(c.secondsSinceStart);
         StartLevel();
         EXPECT_EQ(Mediation().ShowingFormat() == sdk::AdFormat::Interstitial, c.shown);
@@ -72,7 +72,7 @@ TEST_F(AdsFlowTest, TheGapBetweenInterstitialsCountsFromTheLastOneClosed) {
     StartServices();
     Progress().TotalPlay = 10;
     Seconds(31);
-    auto& ads = *ADS::AdsControl::Instance;
+    auto& ads = *ADS::AdsControl::Instance();
     ASSERT_TRUE(ads.ShowInterstitial());
     Seconds(20); // on screen: game time stands still
     Mediation().CloseAd();
@@ -225,9 +225,9 @@ TEST_F(AdsFlowTest, TheBannerShowsOnceLoadedAndHidesForTheSettings) {
         StartLevel();
         Seconds(1);
         EXPECT_EQ(Mediation().IsBannerShowing(), c.shown);
-        ADS::AdsControl::Instance->HideBanner(true);
+        ADS::AdsControl::Instance()->HideBanner(true);
         EXPECT_FALSE(Mediation().IsBannerShowing());
-        ADS::AdsControl::Instance->HideBanner(false);
+        ADS::AdsControl::Instance()->HideBanner(false);
         EXPECT_EQ(Mediation().IsBannerShowing(), c.shown);
     }
 }
@@ -235,7 +235,7 @@ TEST_F(AdsFlowTest, TheBannerShowsOnceLoadedAndHidesForTheSettings) {
 TEST_F(AdsFlowTest, EveryImpressionReportsItsRevenueTwice) {
     StartServices();
     Seconds(1);
-    ADS::AdsControl::Instance->ShowBanner();
+    ADS::AdsControl::Instance()->ShowBanner();
     Frames(2);
     auto events = sdk::Analytics::ReadEvents(engine::DataPath::Get());
     ASSERT_EQ(events.size(), 2u);
@@ -251,14 +251,14 @@ TEST_F(AdsFlowTest, TheNextScenesCopiesOfTheServicesStepAsideAndNothingStartsTwi
     StartServices();
     Seconds(1);
     ASSERT_TRUE(Mediation().IsBannerShowing());
-    ADS::AdsControl* first = ADS::AdsControl::Instance.get();
+    ADS::AdsControl* first = ADS::AdsControl::Instance();
     int counted = Applovin().adCounter;
     for (const char* path : {"services/Ads", "services/Firebase", "services/Facebook"})
         Load(path);
     StartLevel(); // the game scene asks the ads through whichever copy it finds first
     EXPECT_EQ(rt->FindObjectsOfType<ADS::AdsControl>().size(), 1u);
     EXPECT_EQ(rt->FindObjectsOfType<FirebaseGame::FirebaseControl>().size(), 1u);
-    EXPECT_EQ(ADS::AdsControl::Instance.get(), first);
+    EXPECT_EQ(ADS::AdsControl::Instance(), first);
     EXPECT_GE(Applovin().adCounter, counted) << "one counter, still running";
     EXPECT_TRUE(Mediation().IsBannerShowing());
     EXPECT_EQ(rt->FindObjectsOfType<sdk::AdMediation>().size(), 1u);

@@ -3,7 +3,7 @@
 #include "game/services/FirebaseEvents.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/storage/Prefs.h"
-#include "game/core/GameControl.h"
+#include "game/level/GameControl.h"
 #include "game/services/FacebookManager.h"
 #include "game/services/FirebaseControl.h"
 #include "game/services/FirebaseSpecialEventTrigger.h"
@@ -28,7 +28,7 @@ class FirebaseEventsTest : public ServicesFixture {
 
 TEST_F(FirebaseEventsTest, APlayADeathAndAFirstCompletionOnHard) {
     StartServices();
-    ASSERT_TRUE(FirebaseGame::FirebaseControl::Instance->isInitialize);
+    ASSERT_TRUE(FirebaseGame::FirebaseControl::Instance()->isInitialize);
     Settings().Difficulty = Constants::DifficultyLevel::HARD;
     Progress().SetSelectedLevel(0);
     StartLevel();
@@ -137,7 +137,7 @@ TEST_F(FirebaseEventsTest, NothingIsSentOrQueuedBeforeTheServiceIsUp) {
     Load("services/Firebase");
     Reporter().PlayLevel(0);
     Frames(10);
-    EXPECT_FALSE(FirebaseGame::FirebaseControl::Instance->isInitialize);
+    EXPECT_FALSE(FirebaseGame::FirebaseControl::Instance()->isInitialize);
     EXPECT_FALSE(Reporter().IsInitialize);
     Reporter().Death(0);
     EXPECT_TRUE(Events().empty());

@@ -1,6 +1,6 @@
 // The remote configuration in the game: fetched once the analytics service is up, checked value by
 // value, stored into the remote-configuration record and applied to the live settings at once.
-#include "game/core/LevelInfo.h"
+#include "game/level/LevelInfo.h"
 #include "game/persistence/FileNames.h"
 #include "game/persistence/RemoteConfigsData.h"
 #include "tests/game/services/ServicesFixture.h"

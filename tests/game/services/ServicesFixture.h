@@ -4,7 +4,7 @@
 #pragma once
 #include "engine/core/ContentPaths.h"
 #include "engine/core/Resources.h"
-#include "game/core/LevelCreator.h"
+#include "game/level/LevelCreator.h"
 #include "game/persistence/SaveLoad.h"
 #include "game/player/Norix.h"
 #include "game/services/AdsControl.h"
@@ -114,13 +114,15 @@ class ServicesFixture : public uitest::HudFixture {
     }
     void Seconds(float s) { Frames(static_cast<int>(s * 60 + 0.5f)); }
 
-    Game::Norix* Player() const { return Game::LevelCreator::Instance()->NorixDark(); }
+    Game::Norix* Player() const {
+        return dynamic_cast<Game::Norix*>(Game::LevelCreator::Instance()->NorixDark());
+    }
     void MovePlayerTo(float x) {
         Player()->transform().SetPosition({x, 0.5f, 0});
         Frames(3);
     }
     static sdk::AdMediation& Mediation() { return sdk::AdMediation::Get(); }
-    static ADS::ApplovinControl& Applovin() { return *ADS::AdsControl::Instance->applovinControl; }
+    static ADS::ApplovinControl& Applovin() { return *ADS::AdsControl::Instance()->applovinControl; }
 
     std::vector<std::string> Events() const {
         std::vector<std::string> names;
