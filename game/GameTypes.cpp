@@ -13,6 +13,7 @@
 #include "game/level/LevelTypes.h"
 #include "game/persistence/PersistenceTypes.h"
 #include "game/player/PlayerTypes.h"
+#include "game/services/ServicesTypes.h"
 #include "game/traps/TrapTypes.h"
 #include "game/ui/GameUITypes.h"
 #include "game/world/CollectibleTypes.h"
@@ -41,6 +42,7 @@ void RegisterGameTypes() {
     RegisterEnemyTypes(registry);
     RegisterCollectibleTypes(registry);
     UIs::RegisterGameUITypes(registry);
+    ADS::RegisterServicesTypes(registry);
 }
 
 } // namespace Game
