@@ -23,6 +23,7 @@ class PowerUpTest : public NorixFixture {
     void SetUp() override {
         NorixFixture::SetUp();
         Block(-20, 60, 0);
+        panels = AddPanels();
         norix = SpawnNorix({0, 0.5f, 0});
     }
     Game::BonusPickup* Bonus(const std::string& path, float x, int bonusTime) {
@@ -40,6 +41,7 @@ class PowerUpTest : public NorixFixture {
     Game::NorixCounter& Counter() const { return *norix->GetComponentInChildren<Game::NorixCounter>(); }
     std::string CounterText() const { return Counter().GetComponent<engine::TextMesh>()->text; }
     Game::Norix* norix = nullptr;
+    NorixPanelsRecorder* panels = nullptr;
 };
 
 struct BonusCase {
@@ -47,12 +49,14 @@ struct BonusCase {
     const char* path;
     int bonusTime; // seconds; 0 lasts
     bool (PowerUpTest::*isOn)() const;
+    // On the message line, "" when hidden: a running count is ended first, then the bonus is named.
+    std::vector<std::string> messages;
 };
 
 const BonusCase kBonuses[] = {
-    {"lasting invisibility", "player/BonusInvisible", 0, &PowerUpTest::Invisible},
-    {"timed invisibility", "player/BonusInvisible", 3, &PowerUpTest::Invisible},
-    {"speed-up", "player/BonusSpeedUp", 4, &PowerUpTest::Fast},
+    {"lasting invisibility", "player/BonusInvisible", 0, &PowerUpTest::Invisible, {}},
+    {"timed invisibility", "player/BonusInvisible", 3, &PowerUpTest::Invisible, {"", "INVISIBLE", ""}},
+    {"speed-up", "player/BonusSpeedUp", 4, &PowerUpTest::Fast, {"", "SPEED UP", ""}},
 };
 
 } // namespace
@@ -61,6 +65,7 @@ TEST_F(PowerUpTest, NorixsBodyCollectsABonusThatLastsItsTimeOnTheCounterOrForGoo
     float x = 3;
     for (const BonusCase& c : kBonuses) {
         SCOPED_TRACE(c.name);
+        panels->messages.clear();
         Game::BonusPickup* bonus = Bonus(c.path, x, c.bonusTime);
         engine::Ref<engine::GameObject> pickup = &bonus->gameObject();
         Frames(3);
@@ -78,6 +83,7 @@ TEST_F(PowerUpTest, NorixsBodyCollectsABonusThatLastsItsTimeOnTheCounterOrForGoo
         EXPECT_EQ((this->*c.isOn)(), c.bonusTime == 0);
         EXPECT_EQ(CountNamed("Bonus Collect"), 0);
         EXPECT_EQ(CounterText(), "");
+        EXPECT_EQ(panels->messages, c.messages);
         norix->SetInvisible(false);
         x = norix->transform().position().x + 3;
     }
