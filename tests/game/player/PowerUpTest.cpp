@@ -1,8 +1,10 @@
 #include "tests/game/player/NorixFixture.h"
 
 #include "engine/render/TextMesh.h"
+#include "game/core/IAnalyticsEvents.h"
 #include "game/player/BonusInvisible.h"
 #include "game/player/BonusSpeedUp.h"
+#include "game/player/EasterEggTrigger.h"
 #include "game/player/JumpBox.h"
 #include "game/player/NorixCounter.h"
 
@@ -181,4 +183,36 @@ TEST_F(PowerUpTest, AJumpPadPowersJumpsOnlyWhileTheFootSensorIsOnIt) {
     move.Jump();
     FramesUntil([&] { return Speed(norix).y < 0; });
     EXPECT_NEAR(norix->transform().position().y - start, 3.2f, 0.4f);
+}
+
+namespace {
+
+// Counts the easter-egg reports; the other events are not this test's business.
+class EggCounter : public engine::Behaviour, public Game::IAnalyticsEvents {
+  public:
+    int eggs = 0;
+    void PlayLevel(int) override {}
+    void Death(int) override {}
+    void Continue(int, bool) override {}
+    void LevelComplete() override {}
+    void CollectedGolds() override {}
+    void EasterEgg() override { ++eggs; }
+    void SetControlType(bool, Constants::ControlType) override {}
+    void Rate(int) override {}
+    void OpenOtherGames(Constants::OtherGames) override {}
+};
+
+} // namespace
+
+TEST_F(PowerUpTest, TheEasterEggIsReportedOnceHoweverOftenNorixPasses) {
+    auto* counter = rt->CreateObject("Analytics")->AddComponent<EggCounter>();
+    auto* egg = Instance("player/EasterEgg", {3, 1, 0})->GetComponent<Game::EasterEggTrigger>();
+    for (int pass = 0; pass < 2; ++pass) {
+        RunPast(5);
+        norix->movement->MoveLeft();
+        FramesUntil([&] { return norix->transform().position().x < 0; });
+        norix->movement->MoveStop();
+    }
+    EXPECT_TRUE(egg->isTriggered);
+    EXPECT_EQ(counter->eggs, 1);
 }
