@@ -7,10 +7,13 @@
 #include "engine/physics/BoxCollider.h"
 #include "game/level/LevelInfo.h"
 #include "game/level/LevelSaveControl.h"
+#include "game/traps/DeathCoulumn.h"
+#include "game/traps/DeathPendulum.h"
 #include "game/traps/StakeGenerator.h"
 #include "game/world/Box3D.h"
 #include "game/world/BoxThrow.h"
 #include "game/world/GroundBoxThrow.h"
+#include "game/world/GroundDeathCoulumn.h"
 #include "game/world/GroundDeathSquare.h"
 #include "game/world/GroundStake.h"
 #include "game/world/GroundWater.h"
@@ -118,6 +121,11 @@ engine::GameObject& LevelBuilder::Tile(const Json& tile, engine::Transform& root
         Stakes(*go, tile["stakes"]);
     }
     if (go->GetComponent<Game::GroundDeathSquare>()) DeathSquare(*go, length);
+    if (go->GetComponent<Game::GroundDeathCoulumn>()) {
+        engine::FieldContext::Scope s(ctx_, "columns");
+        if (!tile.contains("columns")) ctx_.Fail("a GroundDeathCoulumn tile needs its columns");
+        DeathCoulumns(*go, tile["columns"]);
+    }
     return *go;
 }
 
@@ -194,6 +202,7 @@ void LevelBuilder::Object(const Json& object, engine::Transform& root) {
         }
     }
     WorldObject(*go, object);
+    LayOutTraps(*go);
 }
 
 void LevelBuilder::SetFields(engine::GameObject& go, const Json& fields, const std::string& componentType) {
@@ -206,6 +215,70 @@ void LevelBuilder::SetFields(engine::GameObject& go, const Json& fields, const s
         return t ? &t->gameObject() : nullptr;
     };
     engine::ComponentRegistry::Global().ReadComponent(*c, fields, read);
+}
+
+// Each column hangs over the tile's ground, its head built anew by the game's own set-up; the tile's
+// arrays record what each was given.
+void LevelBuilder::DeathCoulumns(engine::GameObject& tile, const Json& columns) {
+    auto* ground = tile.GetComponent<Game::GroundDeathCoulumn>();
+    if (!columns.is_array() || columns.empty() || columns.size() > 3)
+        ctx_.Fail("expected one to three columns");
+    engine::Transform* parent = tile.transform().Find("Death Coulumns");
+    if (!parent) ctx_.Fail("the tile has no \"Death Coulumns\" group");
+    const engine::Template& templ = engine::Resources::Load("traps/DeathCoulumn");
+    if (!templ) ctx_.Fail("no template \"traps/DeathCoulumn\"");
+    Vector3 origin = tile.transform().position();
+    size_t n = columns.size();
+    ground->deathCoulumnCount = static_cast<int>(n);
+    ground->heights.assign(n, 0);
+    ground->lenghts.assign(n, 0);
+    ground->waitTimes.assign(n, 0);
+    ground->deathSpeeds.assign(n, 0);
+    ground->backSpeeds.assign(n, 0);
+    ground->deathCoulumns.clear();
+    for (size_t i = 0; i < n; ++i) {
+        engine::FieldContext::Scope s(ctx_, std::to_string(i));
+        const Json& c = columns[i];
+        float width = Number(c, "length", 1, ctx_);
+        int height = static_cast<int>(Number(c, "height", 4, ctx_));
+        float wait = Number(c, "wait", 1, ctx_);
+        float down = Number(c, "down", 50, ctx_);
+        float back = Number(c, "back", 100, ctx_);
+        if (width < 0.5f) ctx_.Fail("a column is at least 0.5 wide");
+        if (height < 2) ctx_.Fail("a column hangs at least 2 over the ground");
+        if (wait < 0 || down <= 0 || back <= 0)
+            ctx_.Fail("wait must not be negative, speeds must be positive");
+        engine::GameObject* go = engine::Instantiate(templ, origin + Vector3(Number(c, "x", 1, ctx_), 0, 0),
+                                                     engine::math::kIdentity, parent);
+        go->name += " " + std::to_string(i);
+        auto* column = go->GetComponent<Game::DeathCoulumn>();
+        // The template carries a ready head for hand placement; the column builds this one anew.
+        auto* head = column->stakeGenerator.get();
+        if (head->stakesParent) engine::Runtime::Current().DestroyImmediate(head->stakesParent.get());
+        column->SetDeathCoulumn(origin, width, height, wait, down, back);
+        if (engine::Transform* mount = go->transform().Find("Mount"))
+            mount->SetLocalScale({width + 0.4f, mount->localScale().y, mount->localScale().z});
+        ground->heights[i] = height;
+        ground->lenghts[i] = static_cast<int>(width);
+        ground->waitTimes[i] = wait;
+        ground->deathSpeeds[i] = down;
+        ground->backSpeeds[i] = back;
+        ground->deathCoulumns.emplace_back(go);
+    }
+}
+
+void LevelBuilder::LayOutTraps(engine::GameObject& object) {
+    if (auto* pendulum = object.GetComponent<Game::DeathPendulum>()) {
+        const engine::AnimationCurve* curve = &pendulum->curveLoop;
+        if (pendulum->pendulumType == Game::PendulumType::ROTATE_CLOCKWISE)
+            curve = &pendulum->curveRotateClockwise;
+        if (pendulum->pendulumType == Game::PendulumType::ROTATE_COUNTER_CLOCKWISE)
+            curve = &pendulum->curveRotateCounterClockwise;
+        if (curve->keys.size() < 2 || curve->duration() <= curve->keys.front().time)
+            ctx_.Fail("the pendulum's curve for its type needs at least two keys over some time");
+        if (pendulum->stickLenght < 1) ctx_.Fail("a pendulum's stick is at least 1 long");
+        pendulum->SetLenght();
+    }
 }
 
 // ---- Platforms, water and boxes ----

@@ -7,9 +7,14 @@
 //    "tiles": [{"type": "GroundEmpty", "at": [x, y], "length": 8, "height": 20, "fields": {...}},
 //              {"type": "GroundStake", "at": [x, y], "length": 6,
 //               "stakes": [{"x": 3, "length": 2, "type": "AUTO_HIDE"}]},
-//              {"type": "GroundDeathSquare", "at": [x, y], "length": 10, "fields": {"speed": 5}}],
-//    "objects": [{"template": "world/StoneBlue", "at": [x, y], "fields": {"Type": {...}}}]}
+//              {"type": "GroundDeathSquare", "at": [x, y], "length": 10, "fields": {"speed": 5}},
+//              {"type": "GroundDeathCoulumn", "at": [x, y], "length": 8,
+//               "columns": [{"x": 4, "length": 2, "height": 5, "wait": 1, "down": 50, "back": 100}]}],
+//    "objects": [{"template": "world/StoneBlue", "at": [x, y], "fields": {"Type": {...}}},
+//                {"template": "traps/DeathPendulum", "at": [x, y], "fields": {"DeathPendulum": {...}}}]}
 // A tile's origin is its left end at the height of its top; "fields" set the tile component's fields.
+// A column's "x" is its middle from the tile's origin, its "height" that of its mount over the ground.
+// A pendulum's "at" is its pivot; its stick and head are laid out for its stickLenght.
 //
 // Platforms, water and boxes:
 //   {"type": "GroundWater", "at": [x, y], "fields": {"inLenght": 2, "centerLenght": 8, "outLenght": 2,
@@ -48,6 +53,9 @@ class LevelBuilder {
     void SizeGround(engine::GameObject& tile, float length, float height);
     void Stakes(engine::GameObject& tile, const engine::Json& stakes);
     void DeathSquare(engine::GameObject& tile, float length);
+    // Hazards that are laid out from their own fields.
+    void DeathCoulumns(engine::GameObject& tile, const engine::Json& columns);
+    void LayOutTraps(engine::GameObject& object);
     void SetFields(engine::GameObject& go, const engine::Json& fields, const std::string& componentType);
 
     // Platforms, water and boxes.
