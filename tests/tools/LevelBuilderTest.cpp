@@ -14,10 +14,13 @@
 #include "game/traps/StakeGenerator.h"
 #include "game/world/Box3D.h"
 #include "game/world/BoxThrow.h"
+#include "game/world/DarkMud.h"
 #include "game/world/GroundBoxThrow.h"
+#include "game/world/GroundDarkMud.h"
 #include "game/world/GroundDeathCoulumn.h"
 #include "game/world/GroundWater.h"
 #include "game/world/MovingPlatformAir.h"
+#include "game/world/OnOffPlatform.h"
 #include "game/world/OneTouchPlatform.h"
 #include "game/world/Water.h"
 
@@ -88,6 +91,14 @@ TEST_F(LevelBuilderTest, ADescriptionThatCannotBeBuiltIsRefusedWithItsPath) {
          R"({"tiles": [{"type": "GroundWater", "at": [0, 0],
                         "fields": {"waterType": "OBSTACLE", "obstacleStartPosition": 7, "obstacleLenght": 4}}]})",
          "/tiles/0"},
+        {"platforms over a mud pit without them",
+         R"({"tiles": [{"type": "GroundDarkMud", "at": [0, 0], "platforms": [[3, 1]]}]})",
+         "/tiles/0/platforms"},
+        {"on-off platforms beyond their timetables",
+         R"({"tiles": [{"type": "GroundDarkMud", "at": [0, 0],
+                        "fields": {"darkMudType": "ON_OFF_PLATFORM", "delays": [0]},
+                        "platforms": [[3, 1], [5, 1]]}]})",
+         "/tiles/0/platforms"},
         {"four throwers",
          R"({"tiles": [{"type": "GroundBoxThrow", "at": [0, 0], "throwers": [{}, {}, {}, {}]}]})",
          "/tiles/0/throwers"},
@@ -146,6 +157,36 @@ TEST_F(LevelBuilderTest, APoolTileLaysItsGroundWaterAndPlatforms) {
     ASSERT_EQ(platforms.size(), 2u);
     EXPECT_EQ(platforms[1]->transform().position(), Vector3(18, 3.5f, 0));
     EXPECT_EQ(tile->oneTouchPlatformCount, 2);
+}
+
+TEST_F(LevelBuilderTest, AMudTileLaysItsGroundMudAndThePlatformsOfItsType) {
+    struct Case {
+        const char* type;
+        int oneTouch, onOff;
+    };
+    const Case cases[] = {{"NONE", 0, 0}, {"ONE_TOUCH_PLATFORM", 2, 0}, {"ON_OFF_PLATFORM", 0, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        std::string platforms = c.oneTouch + c.onOff ? R"(, "platforms": [[3, 0.5], [5, 0.5]])" : "";
+        std::string fields = R"({"inLenght": 2, "centerLenght": 5, "outLenght": 3, "darkMudType": ")" +
+                             std::string(c.type) + R"("})";
+        engine::GameObject* level =
+            Build(R"({"tiles": [{"type": "GroundDarkMud", "at": [10, 2], "height": 12, "fields": )" + fields +
+                  platforms + "}]}");
+        auto* tile = level->GetComponentInChildren<Game::GroundDarkMud>(true);
+        ASSERT_NE(tile, nullptr);
+        EXPECT_EQ(tile->groundHeight, 12);
+        const engine::Transform& bed = tile->groundCenter->transform();
+        EXPECT_EQ(bed.localPosition(), Vector3(4.5f, -7, 0)); // its top 1 below the tile's
+        EXPECT_EQ(bed.localScale(), Vector3(5, 12, 2));
+        EXPECT_EQ(tile->groundOut->transform().localPosition(), Vector3(8.5f, -6, 0));
+        EXPECT_EQ(tile->darkMud->transform().localPosition(), Vector3(0, -1, 0));
+        EXPECT_EQ(tile->GetComponentsInChildren<Game::OneTouchPlatform>(true).size(), size_t(c.oneTouch));
+        EXPECT_EQ(tile->GetComponentsInChildren<Game::OnOffPlatform>(true).size(), size_t(c.onOff));
+        EXPECT_EQ(tile->oneTouchPlatformCount, c.oneTouch);
+        EXPECT_EQ(tile->onOffPlatformCount, c.onOff);
+        rt->DestroyImmediate(holder);
+    }
 }
 
 TEST_F(LevelBuilderTest, FloatingPlatformsThrowersAndBoxTargetsAreWired) {

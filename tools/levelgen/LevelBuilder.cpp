@@ -12,7 +12,9 @@
 #include "game/traps/StakeGenerator.h"
 #include "game/world/Box3D.h"
 #include "game/world/BoxThrow.h"
+#include "game/world/DarkMud.h"
 #include "game/world/GroundBoxThrow.h"
+#include "game/world/GroundDarkMud.h"
 #include "game/world/GroundDeathCoulumn.h"
 #include "game/world/GroundDeathSquare.h"
 #include "game/world/GroundStake.h"
@@ -23,6 +25,8 @@
 #include "game/world/Platform.h"
 #include "game/world/Water.h"
 #include "game/world/WaterBig.h"
+
+#include <algorithm>
 
 using engine::Json;
 using engine::Vector3;
@@ -109,6 +113,10 @@ engine::GameObject& LevelBuilder::Tile(const Json& tile, engine::Transform& root
     }
     if (go->GetComponent<Game::GroundWater>()) {
         WaterTile(*go, tile);
+        return *go;
+    }
+    if (go->GetComponent<Game::GroundDarkMud>()) {
+        MudTile(*go, tile);
         return *go;
     }
     SizeGround(*go, length, height);
@@ -283,14 +291,14 @@ void LevelBuilder::LayOutTraps(engine::GameObject& object) {
 
 // ---- Platforms, water and boxes ----
 
-// The pool tile: entry block, bed 3 below the top, exit block; the water's origin at the pool's left end on
-// the bed (the tile moves it to the pool's middle before the first frame).
-void LevelBuilder::WaterTile(engine::GameObject& tile, const Json& description) {
-    auto* ground = tile.GetComponent<Game::GroundWater>();
+// The pool tiles: entry block, bed `depth` below the top, exit block; the pool's origin at the pool's left
+// end on the bed (the tile moves it to the pool's middle before the first frame).
+void LevelBuilder::PoolTile(Game::PoolGround& ground, float depth, engine::Component* pool,
+                            const Json& description) {
     float height = Number(description, "height", 20, ctx_);
-    float in = static_cast<float>(ground->inLenght);
-    float center = static_cast<float>(ground->centerLenght);
-    float out = static_cast<float>(ground->outLenght);
+    float in = static_cast<float>(ground.inLenght);
+    float center = static_cast<float>(ground.centerLenght);
+    float out = static_cast<float>(ground.outLenght);
     if (in < 1 || out < 1 || center < 2)
         ctx_.Fail("a pool needs inLenght and outLenght of 1 and a centerLenght of 2");
     auto block = [&](engine::Ref<engine::GameObject>& part, float left, float width, float top) {
@@ -298,13 +306,40 @@ void LevelBuilder::WaterTile(engine::GameObject& tile, const Json& description) 
         part->transform().SetLocalPosition({left + width / 2, top - height / 2, 0});
         part->transform().SetLocalScale({width, height, 2});
     };
-    const float bed = -Game::GroundWater::WATER_HEIGHT;
-    block(ground->groundIn, 0, in, 0);
-    block(ground->groundCenter, in, center, bed);
-    block(ground->groundOut, in + center, out, 0);
-    if (!ground->water) ctx_.Fail("the pool tile has no water");
-    ground->water->transform().SetLocalPosition({0, bed, 0});
+    block(ground.groundIn, 0, in, 0);
+    block(ground.groundCenter, in, center, -depth);
+    block(ground.groundOut, in + center, out, 0);
+    if (!pool) ctx_.Fail("the pool tile has nothing in its pool");
+    pool->transform().SetLocalPosition({0, -depth, 0});
+}
 
+// Platforms of one template at tile offsets, for the pool type that carries them; how many were placed.
+int LevelBuilder::PoolPlatforms(engine::GameObject& tile, const Json& description, bool isCarried,
+                                const std::string& templatePath) {
+    if (!description.contains("platforms")) return 0;
+    engine::FieldContext::Scope s(ctx_, "platforms");
+    const Json& list = description["platforms"];
+    if (!isCarried || !list.is_array())
+        ctx_.Fail("only a pool of a platform type carries a list of platforms");
+    const engine::Template& platform = engine::Resources::Load(templatePath);
+    if (!platform) ctx_.Fail("no template \"" + templatePath + "\"");
+    for (size_t i = 0; i < list.size(); ++i) {
+        engine::FieldContext::Scope si(ctx_, std::to_string(i));
+        engine::Vector2 at;
+        engine::FieldTraits<engine::Vector2>::Read(at, list[i], ctx_);
+        engine::GameObject* go = platform.Instantiate(&tile.transform());
+        go->name += " " + std::to_string(i);
+        go->transform().SetLocalPosition({at.x, at.y, 0});
+    }
+    return static_cast<int>(list.size());
+}
+
+void LevelBuilder::WaterTile(engine::GameObject& tile, const Json& description) {
+    auto* ground = tile.GetComponent<Game::GroundWater>();
+    const float bed = -Game::GroundWater::WATER_HEIGHT;
+    PoolTile(*ground, Game::GroundWater::WATER_HEIGHT, ground->water.get(), description);
+    float in = static_cast<float>(ground->inLenght);
+    float center = static_cast<float>(ground->centerLenght);
     if (ground->waterType == Game::WaterType::OBSTACLE) {
         const engine::Template& core = engine::Resources::Load("world/GroundCore");
         engine::GameObject* obstacle = core.Instantiate(&tile.transform());
@@ -318,21 +353,36 @@ void LevelBuilder::WaterTile(engine::GameObject& tile, const Json& description) 
         obstacle->transform().SetLocalScale({width, top - bed, 2});
         ground->obstacle = obstacle;
     }
-    if (description.contains("platforms")) {
+    if (description.contains("platforms"))
+        ground->oneTouchPlatformCount =
+            PoolPlatforms(tile, description, ground->waterType == Game::WaterType::ONE_TOUCH_PLATFORM,
+                          "world/OneTouchPlatform");
+}
+
+// The mud tile: its one-touch or on-off platforms at tile offsets; on-off ones take their timetables from
+// the tile's onDuration, offDuration and delays, which must cover them.
+void LevelBuilder::MudTile(engine::GameObject& tile, const Json& description) {
+    auto* ground = tile.GetComponent<Game::GroundDarkMud>();
+    PoolTile(*ground, Game::GroundDarkMud::MUD_DEPTH, ground->darkMud.get(), description);
+    if (!description.contains("platforms")) return;
+    switch (ground->darkMudType) {
+    case Game::DarkMudType::ON_OFF_PLATFORM: {
+        int count = PoolPlatforms(tile, description, true, "world/OnOffPlatform");
+        size_t timed =
+            std::min({ground->onDuration.size(), ground->offDuration.size(), ground->delays.size()});
         engine::FieldContext::Scope s(ctx_, "platforms");
-        const Json& list = description["platforms"];
-        if (ground->waterType != Game::WaterType::ONE_TOUCH_PLATFORM || !list.is_array())
-            ctx_.Fail("only a ONE_TOUCH_PLATFORM pool carries a list of platforms");
-        const engine::Template& platform = engine::Resources::Load("world/OneTouchPlatform");
-        for (size_t i = 0; i < list.size(); ++i) {
-            engine::FieldContext::Scope si(ctx_, std::to_string(i));
-            engine::Vector2 at;
-            engine::FieldTraits<engine::Vector2>::Read(at, list[i], ctx_);
-            engine::GameObject* go = platform.Instantiate(&tile.transform());
-            go->name += " " + std::to_string(i);
-            go->transform().SetLocalPosition({at.x, at.y, 0});
-        }
-        ground->oneTouchPlatformCount = static_cast<int>(list.size());
+        if (static_cast<size_t>(count) > timed)
+            ctx_.Fail("every on-off platform needs its entry in onDuration, offDuration and delays");
+        ground->onOffPlatformCount = count;
+        break;
+    }
+    case Game::DarkMudType::ONE_TOUCH_PLATFORM:
+        ground->oneTouchPlatformCount = PoolPlatforms(tile, description, true, "world/OneTouchPlatform");
+        break;
+    case Game::DarkMudType::NONE:
+    case Game::DarkMudType::MOVING_PLATFORM:
+        PoolPlatforms(tile, description, false, "");
+        break;
     }
 }
 

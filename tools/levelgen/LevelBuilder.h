@@ -21,6 +21,10 @@
 //    "waterType": "ONE_TOUCH_PLATFORM"}, "platforms": [[x, y], ...], "obstacleTop": -1}
 //     the pool's bed lies 3 below the tile's top; platforms are one-touch platforms at tile offsets; an
 //     OBSTACLE pool gets a block from the bed up to obstacleTop (tile offset, default 0)
+//   {"type": "GroundDarkMud", "at": [x, y], "fields": {"inLenght": 2, "centerLenght": 4, "outLenght": 2,
+//    "darkMudType": "ON_OFF_PLATFORM", "onDuration": [1, 1], ...}, "platforms": [[x, y], ...]}
+//     the mud's bed lies 1 below the tile's top; platforms are one-touch or on-off platforms by the type
+//     (on-off ones need their entries in onDuration, offDuration and delays)
 //   {"type": "GroundBoxThrow", "at": [x, y], "length": 6,
 //    "throwers": [{"x": 3, "height": 5, "duration": 1, "speed": 120}]}
 //   {"template": "world/MovingPlatformAir", "at": [x, y], "travel": [from, to]}: the left end's x range,
@@ -38,9 +42,14 @@
 #include <vector>
 
 namespace engine {
+class Component;
 class GameObject;
 class Transform;
 } // namespace engine
+
+namespace Game {
+class PoolGround;
+}
 
 class LevelBuilder {
   public:
@@ -59,7 +68,12 @@ class LevelBuilder {
     void SetFields(engine::GameObject& go, const engine::Json& fields, const std::string& componentType);
 
     // Platforms, water and boxes.
+    void PoolTile(Game::PoolGround& ground, float depth, engine::Component* pool,
+                  const engine::Json& description);
+    int PoolPlatforms(engine::GameObject& tile, const engine::Json& description, bool isCarried,
+                      const std::string& templatePath);
     void WaterTile(engine::GameObject& tile, const engine::Json& description);
+    void MudTile(engine::GameObject& tile, const engine::Json& description);
     void BoxThrowTile(engine::GameObject& tile, const engine::Json& throwers);
     void WorldObject(engine::GameObject& go, const engine::Json& object);
     void LinkBoxTargets();
