@@ -1,7 +1,9 @@
 #include "App.h"
 
+#include "BenchmarkReport.h"
 #include "RecordingInputSource.h"
 #include "RouteInputSource.h"
+#include "StateDigest.h"
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
@@ -13,12 +15,18 @@
 #include "engine/input/ScriptedInputSource.h"
 #include "engine/input/SdlInputSource.h"
 #include "engine/storage/DataPath.h"
+#include "engine/storage/Prefs.h"
 #include "game/GameTypes.h"
-#include "game/core/LevelCreator.h"
 #include "game/core/Scenes.h"
+#include "game/level/LevelCreator.h"
 #include "game/persistence/DefaultDataControl.h"
 #include "game/persistence/PlayerDataControl.h"
 #include "game/persistence/SaveLoad.h"
+#include "game/services/ServicesConfig.h"
+#include "game/ui/PanelUp.h"
+#include "sandbox/SandboxTypes.h"
+#include "sdk/analytics/Analytics.h"
+#include "sdk/remoteconfig/RemoteConfig.h"
 
 #include <chrono>
 #include <cstdio>
@@ -32,7 +40,7 @@ namespace {
 
 std::optional<Constants::DifficultyLevel> DifficultyByName(const std::string& name) {
     using D = Constants::DifficultyLevel;
-    if (name.empty() || name == "Normal" || name == "NORMAL") return D::NORMAL;
+    if (name == "Normal" || name == "NORMAL") return D::NORMAL;
     if (name == "VeryEasy" || name == "Very Easy" || name == "VERY_EASY") return D::VERY_EASY;
     if (name == "Easy" || name == "EASY") return D::EASY;
     if (name == "Hard" || name == "HARD") return D::HARD;
@@ -45,6 +53,9 @@ App::App(Options options) : options_(std::move(options)) {}
 
 App::~App() {
     runtime_.reset();
+    // A fetch still running ends within its timeout; it must not outlive the program's state.
+    sdk::RemoteConfig::Reset();
+    sdk::Analytics::Reset();
     display_.reset();
     if (!temporaryDataDir_.empty()) {
         std::error_code ec;
@@ -54,6 +65,7 @@ App::~App() {
 
 bool App::Boot() {
     Game::RegisterGameTypes();
+    Sandbox::RegisterSandboxTypes(engine::ComponentRegistry::Global());
     std::string dataDir = options_.dataDir;
     // A played-back run must not touch the player's own progress.
     if (dataDir.empty() && (!options_.replay.empty() || !options_.route.empty())) {
@@ -72,15 +84,24 @@ bool App::Boot() {
     }
     engine::Log::OpenFile(engine::DataPath::Get() + "/norix.log");
     if (options_.seed) engine::Random::Seed(*options_.seed);
+    if (options_.seed) ADS::ServicesConfig::seedOverride = *options_.seed;
+    if (!options_.remoteConfig.empty()) ADS::ServicesConfig::remoteConfigOverride = options_.remoteConfig;
+    // In a run nobody plays by hand (headless, replays, routes) an advertisement closes itself once it
+    // has run. A screenshot's replay closes it as a player would.
+    if (options_.screenshot.empty() &&
+        (options_.headless || !options_.replay.empty() || !options_.route.empty()))
+        ADS::ServicesConfig::autoCloseOverride = 0;
     runtime_ = std::make_unique<engine::Runtime>();
-    runtime_->headless = options_.headless || !options_.screenshot.empty() || !options_.replay.empty() ||
-                         !options_.route.empty();
+    // A replay watched in a window is heard; everything else runs silent.
+    runtime_->headless =
+        options_.headless || !options_.screenshot.empty() || options_.offscreen || !options_.route.empty();
     Game::LevelCreator::onMissingLevel = [this](const std::string&) { missingLevel_ = true; };
     return true;
 }
 
 int App::Run() {
     if (!Boot()) return 1;
+    if (options_.events) return PrintEvents();
     if (!options_.screenshot.empty()) return RunScreenshot();
     if (!options_.route.empty()) return PlayRoute();
     if (options_.headless || !options_.replay.empty())
@@ -88,23 +109,28 @@ int App::Run() {
     return RunWindow();
 }
 
-// The scene or level the command line asks for; the menu otherwise.
+// The scene or level the command line asks for; the splash otherwise.
 void App::StartGame() {
     if (options_.level) {
         PrepareLevel(*options_.level, options_.difficulty);
         return;
     }
-    int scene = options_.scene.value_or(static_cast<int>(Constants::Scenes::MENU));
+    int scene = options_.scene.value_or(static_cast<int>(Constants::Scenes::SPLASH));
     runtime_->LoadSceneNow(scene);
 }
 
 int App::RunWindow() {
     display_ = std::make_unique<engine::Display>();
-    if (!display_->OpenWindow(options_.width, options_.height)) {
+    int width = options_.width, height = options_.height;
+    bool isFullscreen = false;
+    if (!options_.isSizeGiven) LoadWindowState(width, height, isFullscreen);
+    if (!display_->OpenWindow(width, height)) {
         std::fprintf(stderr, "norix: %s\n", display_->error().c_str());
         return 1;
     }
+    display_->SetFullscreen(isFullscreen);
     display_->AttachInput(*runtime_);
+    if (options_.uncapped) display_->SetFrameRate(0);
     engine::AudioSystem::Get().UseDevice();
     ReplayScript recording;
     if (!options_.record.empty()) recording = NewRecording(*options_.level);
@@ -120,12 +146,40 @@ int App::RunWindow() {
         auto now = Clock::now();
         float dt = std::chrono::duration<float>(now - last).count();
         last = now;
+        // A level left in the background waits behind its pause menu.
+        if (display_->TakeFocusLost())
+            if (UIs::PanelUp* up = UIs::PanelUp::Instance()) up->PauseIfPlaying();
         runtime_->Step(options_.record.empty() ? std::min(dt, 0.1f) : 1.0f / recording.fps);
         display_->RenderFrame();
         if (!options_.record.empty() && LevelCompleted()) break;
     }
+    SaveWindowState();
     if (!options_.record.empty() && !SaveRecording(recording)) return 1;
     return missingLevel_ ? 1 : 0;
+}
+
+// The window opens as the player left it: size and full screen, kept in the settings store.
+void App::LoadWindowState(int& width, int& height, bool& isFullscreen) {
+    if (!engine::Prefs::Open() || !engine::Prefs::HasKey(WINDOW_WIDTH_KEY)) return;
+    int w = engine::Prefs::GetInt(WINDOW_WIDTH_KEY), h = engine::Prefs::GetInt(WINDOW_HEIGHT_KEY);
+    // A damaged or odd value falls back to the default size.
+    if (w >= MIN_WINDOW_SIZE && h >= MIN_WINDOW_SIZE && w <= MAX_WINDOW_SIZE && h <= MAX_WINDOW_SIZE) {
+        width = w;
+        height = h;
+    }
+    isFullscreen = engine::Prefs::GetInt(WINDOW_FULLSCREEN_KEY) == 1;
+}
+
+void App::SaveWindowState() {
+    int width = 0, height = 0;
+    bool isFullscreen = false;
+    if (!display_->WindowState(width, height, isFullscreen) || !engine::Prefs::Open()) return;
+    // A full-screen window reports the screen's size; keep the windowed size it came from.
+    if (!isFullscreen) {
+        engine::Prefs::SetInt(WINDOW_WIDTH_KEY, width);
+        engine::Prefs::SetInt(WINDOW_HEIGHT_KEY, height);
+    }
+    engine::Prefs::SetInt(WINDOW_FULLSCREEN_KEY, isFullscreen ? 1 : 0);
 }
 
 // With --replay, the replay's input drives the frames before the picture (to open a panel, say).
@@ -156,7 +210,7 @@ int App::RunScreenshot() {
 }
 
 int App::RunScene() {
-    int scene = options_.scene.value_or(static_cast<int>(Constants::Scenes::MENU));
+    int scene = options_.scene.value_or(static_cast<int>(Constants::Scenes::SPLASH));
     if (scene >= static_cast<int>(runtime_->project().scenes.size())) {
         engine::Log::Error("Scene {} is not in the project settings", scene);
         return 1;
@@ -171,14 +225,15 @@ int App::RunScene() {
 
 // The settings and progress are loaded first, as at a normal start, so that the chosen level wins.
 bool App::PrepareLevel(int level, const std::string& difficulty) {
-    auto difficultyLevel = DifficultyByName(difficulty);
-    if (!difficultyLevel) {
+    // Without --difficulty the stored one, which the remote configuration sets, stands.
+    std::optional<Constants::DifficultyLevel> difficultyLevel;
+    if (!difficulty.empty() && !(difficultyLevel = DifficultyByName(difficulty))) {
         engine::Log::Error("Unknown difficulty \"{}\"", difficulty);
         return false;
     }
     runtime_->CreateObject("SaveLoad")->AddComponent<Tarn::SaveLoad>();
     runtime_->Step(options_.fixedDt);
-    Tarn::DefaultDataControl::Instance()->Difficulty = *difficultyLevel;
+    if (difficultyLevel) Tarn::DefaultDataControl::Instance()->Difficulty = *difficultyLevel;
     Tarn::PlayerDataControl::Instance()->SetSelectedLevel(level);
     level_ = level;
     runtime_->LoadSceneNow(static_cast<int>(Constants::Scenes::GAME));
@@ -215,7 +270,10 @@ int App::RunLevel() {
     return 0;
 }
 
+// In a window at the replay's own frame rate (or uncapped), drawn offscreen frame by frame, or headless:
+// the frames and their input are the same every way.
 int App::PlayReplay(const ReplayScript& replay) {
+    if (!options_.headless && !OpenReplayDisplay(replay)) return 1;
     engine::Random::Seed(replay.seed);
     engine::Screen::width = replay.screenWidth;
     engine::Screen::height = replay.screenHeight;
@@ -223,16 +281,51 @@ int App::PlayReplay(const ReplayScript& replay) {
         return 1;
     FeedReplay(replay);
     float dt = 1.0f / static_cast<float>(replay.fps);
+    std::optional<BenchmarkReport> benchmark;
+    if (options_.benchmark)
+        benchmark.emplace(options_.headless    ? "headless"
+                          : options_.offscreen ? "offscreen"
+                          : options_.uncapped  ? "window uncapped"
+                                               : "window");
     // A few seconds after the last input for the exit to take the player in.
     long limit = replay.lastFrame + 5L * replay.fps;
     long frame = 0;
-    for (; frame < limit && !LevelCompleted() && !missingLevel_; ++frame)
+    bool closed = false;
+    for (; frame < limit && !LevelCompleted() && !missingLevel_; ++frame) {
+        if (benchmark) benchmark->BeginFrame();
         StepFrame(dt);
+        if (benchmark) benchmark->StepDone();
+        if (display_) {
+            closed = !display_->PumpEvents();
+            if (closed) break;
+            display_->RenderFrame();
+        }
+        if (benchmark) benchmark->EndFrame();
+    }
     if (missingLevel_) return 1;
     bool done = LevelCompleted();
+    finalState_ = StateDigest::Describe(*runtime_);
     std::printf("replay level %d: %s after %ld frames (%.2f s)\n", replay.level,
-                done ? "completed" : "NOT completed", frame, frame * dt);
+                done     ? "completed"
+                : closed ? "stopped"
+                         : "NOT completed",
+                frame, frame * dt);
+    std::printf("state hash: %016llx\n", static_cast<unsigned long long>(StateDigest::Hash(finalState_)));
+    if (benchmark) benchmark->Print(stdout);
     return done ? 0 : 3;
+}
+
+bool App::OpenReplayDisplay(const ReplayScript& replay) {
+    display_ = std::make_unique<engine::Display>();
+    bool open = options_.offscreen ? display_->OpenOffscreen(replay.screenWidth, replay.screenHeight)
+                                   : display_->OpenWindow(replay.screenWidth, replay.screenHeight);
+    if (!open) {
+        std::fprintf(stderr, "norix: %s\n", display_->error().c_str());
+        return false;
+    }
+    display_->SetFrameRate(options_.uncapped ? 0 : replay.fps);
+    if (!options_.offscreen) engine::AudioSystem::Get().UseDevice();
+    return true;
 }
 
 // A route is played headless at 60 frames a second; with --record its input becomes a replay.
@@ -323,6 +416,15 @@ void App::Trace() const {
         start = end + 1;
     }
     if (!line.empty()) std::printf("frame %ld%s\n", engine::Time::frameCount, line.c_str());
+}
+
+int App::PrintEvents() const {
+    auto events = sdk::Analytics::ReadEvents(engine::DataPath::Get());
+    for (const sdk::LoggedEvent& e : events)
+        std::printf("%lld  %s  %s%s%s\n", e.id, e.time.c_str(), e.name.c_str(),
+                    e.parameters == "{}" ? "" : "  ", e.parameters == "{}" ? "" : e.parameters.c_str());
+    std::printf("%zu events\n", events.size());
+    return 0;
 }
 
 void App::PrintSummary() const {

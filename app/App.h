@@ -15,23 +15,33 @@ class App {
     explicit App(Options options);
     ~App();
     int Run();
+    // After a replay: its end state (see StateDigest), empty before.
+    const std::string& finalState() const { return finalState_; }
 
   private:
     int RunScene();
     int RunLevel();
     int RunWindow();
+    static constexpr const char* WINDOW_WIDTH_KEY = "norix.windowWidth";
+    static constexpr const char* WINDOW_HEIGHT_KEY = "norix.windowHeight";
+    static constexpr const char* WINDOW_FULLSCREEN_KEY = "norix.windowFullscreen";
+    static constexpr int MIN_WINDOW_SIZE = 200, MAX_WINDOW_SIZE = 8192;
+    void LoadWindowState(int& width, int& height, bool& isFullscreen);
+    void SaveWindowState();
     int RunScreenshot();
     void StartGame();
     bool Boot();
     bool PrepareLevel(int level, const std::string& difficulty);
     bool LevelCompleted() const;
     int PlayReplay(const ReplayScript& replay);
+    bool OpenReplayDisplay(const ReplayScript& replay);
     std::optional<ReplayScript> LoadReplay() const;
     ReplayScript NewRecording(int level) const;
     bool SaveRecording(const ReplayScript& recording) const;
     void FeedReplay(const ReplayScript& replay);
     int PlayRoute();
     void PrintSummary() const;
+    int PrintEvents() const;
     void StepFrame(float dt);
     void Trace() const;
 
@@ -41,4 +51,5 @@ class App {
     std::string temporaryDataDir_; // removed at exit
     int level_ = -1;
     bool missingLevel_ = false;
+    std::string finalState_;
 };

@@ -9,10 +9,11 @@
 #include "engine/ui/UITypes.h"
 #include "game/audio/SoundTypes.h"
 #include "game/camera/CameraTypes.h"
-#include "game/core/GameCoreTypes.h"
 #include "game/enemies/EnemyTypes.h"
+#include "game/level/LevelTypes.h"
 #include "game/persistence/PersistenceTypes.h"
 #include "game/player/PlayerTypes.h"
+#include "game/services/ServicesTypes.h"
 #include "game/traps/TrapTypes.h"
 #include "game/ui/GameUITypes.h"
 #include "game/world/CollectibleTypes.h"
@@ -33,7 +34,7 @@ void RegisterGameTypes() {
     engine::RegisterAnimTypes(registry);
     Tarn::RegisterPersistenceTypes(registry);
     Sounds::RegisterSoundTypes(registry);
-    RegisterGameCoreTypes(registry);
+    RegisterLevelTypes(registry);
     RegisterCameraTypes(registry);
     RegisterPlayerTypes(registry);
     RegisterWorldTypes(registry);
@@ -41,6 +42,7 @@ void RegisterGameTypes() {
     RegisterEnemyTypes(registry);
     RegisterCollectibleTypes(registry);
     UIs::RegisterGameUITypes(registry);
+    ADS::RegisterServicesTypes(registry);
 }
 
 } // namespace Game

@@ -29,6 +29,8 @@ class Runtime {
 
     static Runtime& Current();
     static bool HasCurrent();
+    // True while the destructor takes the objects down: nothing new should be created then.
+    bool tearingDown() const { return tearingDown_; }
 
     // One frame of `frameSeconds` real time (see the frame order in the design notes).
     void Step(float frameSeconds);
@@ -127,7 +129,9 @@ class Runtime {
         bool cancelled = false;
     };
 
-    template <class F> void ForEachLive(F&& f);
+    template <class F> void ForEachLive(FramePhase phase, F&& f);
+    void Admit(GameObject& object);
+    void NoteFramePhases(GameObject& object);
     void RunStarts();
     void RunFixedSteps();
     void RunInvokes();
@@ -140,6 +144,10 @@ class Runtime {
     void Wake(GameObject& object);
 
     std::vector<std::unique_ptr<GameObject>> objects_;
+    // The objects with per-frame calls, in the order of objects_; rebuilt when one joins out of order.
+    std::vector<GameObject*> frameObjects_;
+    bool frameObjectsStale_ = false;
+    uint64_t nextSerial_ = 1;
     std::vector<Component*> startQueue_;
     std::vector<Pending> pendingDestroys_;
     std::vector<InvokeEntry> invokes_;
@@ -152,6 +160,7 @@ class Runtime {
     int activeScene_ = -1;
     int activeSceneId_ = 1;
     bool dirty_ = false;
+    bool tearingDown_ = false;
     Runtime* previous_ = nullptr;
 };
 

@@ -49,12 +49,21 @@ class Display {
     const std::shared_ptr<SdlInputSource>& input() const { return input_; }
 
     // Draws the current runtime (main camera, then the UI overlay) and shows it. A window presents at
-    // most 60 frames per second, even where the driver ignores vsync.
+    // most 60 frames per second (see SetFrameRate), even where the driver ignores vsync. Offscreen, the
+    // frame is finished before this returns, as a presented one would be.
     void RenderFrame();
+    // The window's frame cap in frames per second; 0 lifts it (and vsync, where the driver allows).
+    void SetFrameRate(int fps);
     // Draws the current runtime and returns its pixels.
     Picture Capture();
     // Capture() written as a PNG; false (logged) when the file cannot be written.
     bool Screenshot(const std::string& path);
+
+    // True once after the window lost the focus or was minimised, so the game can pause.
+    bool TakeFocusLost();
+    // The window's size in window coordinates and its full-screen state, to open it so again.
+    bool WindowState(int& width, int& height, bool& isFullscreen) const;
+    void SetFullscreen(bool isFullscreen);
 
   private:
     bool Fail(const std::string& reason);
@@ -70,7 +79,9 @@ class Display {
     std::shared_ptr<SdlInputSource> input_;
     std::string error_;
     int width_ = 0, height_ = 0;
-    std::chrono::steady_clock::time_point lastPresent_{};
+    bool focusLost_ = false;
+    std::chrono::steady_clock::time_point nextPresent_{};
+    int frameRate_ = 60;
 };
 
 } // namespace engine

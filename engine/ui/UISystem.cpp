@@ -18,7 +18,8 @@ void Collect(const GameObject& go, const ElementLayout& layout, std::vector<UISy
     for (Graphic* g : go.GetComponents<Graphic>())
         if (g->enabled()) out.push_back({g, layout});
     for (Transform* child : go.transform().children())
-        Collect(child->gameObject(), layout.Child(child->gameObject()), out);
+        if (child->gameObject().activeInHierarchy())
+            Collect(child->gameObject(), layout.Child(child->gameObject()), out);
 }
 
 } // namespace
@@ -53,9 +54,13 @@ std::vector<UISystem::DrawnGraphic> UISystem::CollectGraphics() const {
 }
 
 void UISystem::FrameEnd() {
-    OverlayDrawList& list = OverlaySystem::List();
-    for (auto& d : CollectGraphics())
-        Runtime::Current().SafeCall(d.graphic, "Draw", [&] { d.graphic->Draw(list, d.layout); });
+    for (Canvas* c : rootCanvases()) {
+        OverlayDrawList& list = c->worldCamera ? OverlaySystem::BackgroundList() : OverlaySystem::List();
+        std::vector<DrawnGraphic> graphics;
+        Collect(c->gameObject(), ElementLayout::ForCanvas(*c), graphics);
+        for (auto& d : graphics)
+            Runtime::Current().SafeCall(d.graphic, "Draw", [&] { d.graphic->Draw(list, d.layout); });
+    }
 }
 
 } // namespace engine

@@ -13,13 +13,10 @@ void MusicControl::Describe(engine::TypeBuilder<MusicControl>& b) {
 }
 
 void MusicControl::Awake() {
-    RegisterInstance(*this);
-    if (Instance.get() != this) return;
+    if (!RegisterInstance(*this)) return;
+    // Created on demand (a scene without the player): a source of its own, with no music in it.
     audio_ = GetComponent<engine::AudioSource>();
-    if (!audio_) {
-        engine::Log::Warning("MusicControl on \"{}\" has no audio source: no music", gameObject().name);
-        return;
-    }
+    if (!audio_) audio_ = gameObject().AddComponent<engine::AudioSource>();
     // The setting decides when music starts, not the source waking up.
     audio_->playOnAwake = false;
     audio_->loop = true;
@@ -28,7 +25,7 @@ void MusicControl::Awake() {
 }
 
 void MusicControl::Start() {
-    if (Instance.get() == this) StartRoutine(TakeSettings());
+    if (IsInstance()) StartRoutine(TakeSettings());
 }
 
 engine::Routine MusicControl::TakeSettings() {

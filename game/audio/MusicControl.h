@@ -3,16 +3,15 @@
 #pragma once
 #include "engine/audio/AudioClipRef.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Behaviour.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Ref.h"
-#include "game/core/PersistentInstance.h"
+#include "game/core/Singleton.h"
 
 #include <vector>
 
 namespace Sounds {
 
-class MusicControl : public engine::Behaviour, public Game::PersistentInstance<MusicControl> {
+class MusicControl : public Game::Singleton<MusicControl> {
   public:
     std::vector<engine::AudioClipRef> worldMusic; // one loop per world, by world index
 

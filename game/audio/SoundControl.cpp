@@ -28,7 +28,7 @@ void SoundControl::Awake() {
 void SoundControl::Start() {
     // Interface sounds follow the player's sound setting like every other sound. The save store
     // loads the settings in its own Start, so they are taken one frame later.
-    if (Instance.get() == this) StartRoutine(TakeSettings());
+    if (IsInstance()) StartRoutine(TakeSettings());
 }
 
 engine::Routine SoundControl::TakeSettings() {

@@ -3,17 +3,16 @@
 #pragma once
 #include "engine/audio/AudioClipRef.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Behaviour.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Ref.h"
-#include "game/core/PersistentInstance.h"
+#include "game/core/Singleton.h"
 
 #include <array>
 #include <vector>
 
 namespace Sounds {
 
-class SoundControl : public engine::Behaviour, public Game::PersistentInstance<SoundControl> {
+class SoundControl : public Game::Singleton<SoundControl> {
   public:
     static constexpr size_t SOUND_COUNT = 30;
 

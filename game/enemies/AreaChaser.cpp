@@ -33,6 +33,7 @@ void AreaChaser::SetNorixInArea(Norix* player) {
     isNorixInArea = true;
     bool isRight = IsNorixOnRight();
     OnDash(isRight);
+    OnSetOff();
     MoveToNorix(isRight);
 }
 

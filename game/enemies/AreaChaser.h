@@ -45,6 +45,8 @@ class AreaChaser : public engine::Behaviour {
     virtual bool IsSensing() const { return true; }
     // Told at every dash, with the side it goes to.
     virtual void OnDash(bool isRight) { (void)isRight; }
+    // Told when the player's entry sets it off, before its first dash.
+    virtual void OnSetOff() {}
     // Ends what runs before a dash starts: the travel routine by default.
     virtual void StopForDash();
 };

@@ -5,6 +5,8 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/audio/NorixSounds.h"
+#include "game/core/ExtMethods.h"
 #include "game/core/RND.h"
 #include "game/player/Norix.h"
 
@@ -29,6 +31,8 @@ void DeathSquare::Describe(engine::TypeBuilder<DeathSquare>& b) {
         .Field("pointR", &DeathSquare::pointR)
         .Field("pointL", &DeathSquare::pointL)
         .Field("moveSpeed", &DeathSquare::moveSpeed)
+        .Field("clipAlert", &DeathSquare::clipAlert)
+        .Field("clipAlert", &DeathSquare::clipAlert)
         .Field("colorAutoMoveEye", &DeathSquare::colorAutoMoveEye)
         .Field("colorSensorEye", &DeathSquare::colorSensorEye);
 }
@@ -99,6 +103,11 @@ engine::Routine DeathSquare::RotateEye() {
         eye->transform().Rotate({0, 0, speed * engine::Time::deltaTime});
         co_await engine::NextFrame();
     }
+}
+
+void DeathSquare::OnSetOff() {
+    if (ExtMethods::IsVisible(transform().position()))
+        Sounds::NorixSounds::Instance()->PlaySound3D(transform().position(), clipAlert, ALERT_VOLUME);
 }
 
 void DeathSquare::LookTo(bool isRight) {

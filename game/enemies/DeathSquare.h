@@ -1,6 +1,7 @@
 // A deadly cube sliding along a straight track on its tile. AUTO_MOVE patrols between its stops for ever;
 // SENSOR chases the player in the tile's area as every area chaser does, turning its pupil to him.
 #pragma once
+#include "engine/audio/AudioClipRef.h"
 #include "game/enemies/AreaChaser.h"
 #include "game/enemies/DeathSquareType.h"
 
@@ -12,8 +13,11 @@ namespace Game {
 
 class DeathSquare : public AreaChaser {
   public:
+    static constexpr float ALERT_VOLUME = 0.6f;
+
     engine::Ref<engine::GameObject> eye;    // eye disc with a mesh renderer; spun by AUTO_MOVE
     engine::Ref<engine::GameObject> eyeOrb; // the pupil, a child of the eye
+    engine::AudioClipRef clipAlert; // a sensor square sets off after the player; heard when on screen
     DeathSquareType deathSquareType = DeathSquareType::AUTO_MOVE;
     engine::Color colorAutoMoveEye;
     engine::Color colorSensorEye;
@@ -33,6 +37,7 @@ class DeathSquare : public AreaChaser {
   protected:
     bool IsSensing() const override { return deathSquareType == DeathSquareType::SENSOR; }
     void OnDash(bool isRight) override { LookTo(isRight); }
+    void OnSetOff() override;
 
   private:
     void LookTo(bool isRight);

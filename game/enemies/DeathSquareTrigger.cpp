@@ -2,7 +2,6 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "game/enemies/DeathSquare.h"
-#include "game/world/GroundDeathSquare.h"
 
 namespace Game {
 

@@ -10,11 +10,10 @@ template <class T> class TypeBuilder;
 namespace Game {
 
 class DeathSquare;
-class GroundDeathSquare;
 
 class DeathSquareTrigger : public AreaChaserTrigger {
   public:
-    engine::Ref<GroundDeathSquare> groundDeathSquare; // the host tile
+    engine::Ref<engine::GameObject> groundDeathSquare; // the host tile, whose children hold the square
     engine::Ref<DeathSquare> deathSquare;
 
     static void Describe(engine::TypeBuilder<DeathSquareTrigger>& b);

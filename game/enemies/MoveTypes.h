@@ -10,5 +10,4 @@ enum class MoveTypes : int32_t { NORMAL = 0, CLIMB = 1, FALL = 2 };
 
 } // namespace Game
 
-ENGINE_ENUM(Game::MoveTypes, {Game::MoveTypes::NORMAL, "NORMAL"}, {Game::MoveTypes::CLIMB, "CLIMB"},
-            {Game::MoveTypes::FALL, "FALL"})
+ENGINE_ENUM(Game::MoveTypes, NORMAL, CLIMB, FALL)

@@ -2,7 +2,6 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "game/enemies/RobotThorn.h"
-#include "game/world/GroundRobotThorn.h"
 
 namespace Game {
 

@@ -9,12 +9,11 @@ template <class T> class TypeBuilder;
 
 namespace Game {
 
-class GroundRobotThorn;
 class RobotThorn;
 
 class RobotThornTrigger : public AreaChaserTrigger {
   public:
-    engine::Ref<GroundRobotThorn> groundRobotThorn; // the host tile
+    engine::Ref<engine::GameObject> groundRobotThorn; // the host tile, whose children hold the thorn
     engine::Ref<RobotThorn> robotThorn;
 
     static void Describe(engine::TypeBuilder<RobotThornTrigger>& b);

@@ -4,9 +4,9 @@
 #include "engine/core/Template.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "game/core/INorixPanels.h"
 #include "game/player/Norix.h"
 #include "game/player/NorixCounter.h"
-#include "game/ui/PanelMessage.h"
 
 namespace Game {
 
@@ -55,7 +55,7 @@ void BonusPickup::Collect(Norix& norix) {
     // A running bonus ends first, so a second pick-up starts a fresh count.
     counter->SetCounter();
     bonus(norix, true);
-    if (auto* message = UIs::PanelMessage::Instance()) message->SetMessage(MessageText());
+    INorixPanels::With("SetMessage", [this](INorixPanels& p) { p.SetMessage(MessageText()); });
     engine::Ref<Norix> owner = &norix;
     counter->Bonus_Complete = [bonus, owner]() {
         if (owner) bonus(*owner.get(), false);

@@ -2,6 +2,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/physics/Collider.h"
+#include "game/core/IAnalyticsEvents.h"
 
 namespace Game {
 
@@ -12,8 +13,7 @@ void EasterEggTrigger::Describe(engine::TypeBuilder<EasterEggTrigger>& b) {
 void EasterEggTrigger::OnTriggerEnter(engine::Collider& other) {
     if (isTriggered || !other.CompareTag("Norix") || other.CompareTag("Ground Check")) return;
     isTriggered = true;
-    // The analytics event "c_easter_egg_" + the level as two digits goes out here once the game's
-    // analytics events exist.
+    IAnalyticsEvents::With("the easter egg event", [](IAnalyticsEvents& e) { e.EasterEgg(); });
 }
 
 } // namespace Game

@@ -1,4 +1,5 @@
-// A hidden spot: the first time Norix's body passes through it, it is marked found.
+// A hidden spot: the first time Norix's body passes through it, it is marked found and reported to
+// analytics; later passes do nothing.
 #pragma once
 #include "engine/core/Behaviour.h"
 

@@ -1,9 +1,11 @@
 #include "game/player/Movement.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/audio/NorixSounds.h"
+#include "game/core/IEye.h"
 #include "game/player/BodyControl.h"
 
 #include <cmath>
@@ -17,6 +19,7 @@ void Movement::Describe(engine::TypeBuilder<Movement>& b) {
     b.Field("eye", &Movement::eye)
         .Field("moveEffect", &Movement::moveEffect)
         .Field("slowMoEffect", &Movement::slowMoEffect)
+        .Field("clipLand", &Movement::clipLand)
         .Field("moveSpeed", &Movement::moveSpeed)
         .Field("jumpForce", &Movement::jumpForce)
         .Field("slowMoForce", &Movement::slowMoForce)
@@ -73,7 +76,14 @@ void Movement::TurnLeft() {
 void Movement::Turn(Directions direction) {
     if (Direction == direction) return;
     Direction = direction;
-    if (eye) engine::ComponentRegistry::Global().Send(*eye, "Turn", static_cast<int>(direction));
+    if (!eye) return;
+    if (IEye* target = eye->GetComponent<IEye>())
+        target->Turn(direction);
+    else if (!eyeMissingLogged_) {
+        eyeMissingLogged_ = true;
+        engine::Log::Warning("Movement on \"{}\": the eye object \"{}\" has no eye component; it stays put",
+                             gameObject().name, eye->name);
+    }
 }
 
 void Movement::Jump() {
@@ -90,6 +100,9 @@ void Movement::Jump() {
 }
 
 void Movement::OnGround(bool grounded) {
+    // A real landing, not a step onto the next tile of the same floor.
+    if (grounded && !isGrounded && rb && rb->velocity().y < -LAND_SPEED)
+        Sounds::NorixSounds::Instance()->PlaySound(clipLand, LAND_VOLUME);
     isGrounded = grounded;
     if (moveEffect) moveEffect->transform().SetLocalPosition({0, grounded ? -0.5f : 0.0f, 0});
     bodyControl->JumpOver();

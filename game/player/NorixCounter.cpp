@@ -2,8 +2,8 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/render/TextMesh.h"
+#include "game/core/INorixPanels.h"
 #include "game/player/Norix.h"
-#include "game/ui/PanelMessage.h"
 
 #include <string>
 
@@ -30,7 +30,7 @@ engine::Routine NorixCounter::StartCounter(int counterTime) {
         if (!IsPause) Show(count - 1);
     }
     Show(0);
-    if (auto* message = UIs::PanelMessage::Instance()) message->HideText();
+    INorixPanels::With("HideMessage", [](INorixPanels& p) { p.HideMessage(); });
     std::function<void()> complete = std::move(Bonus_Complete);
     Bonus_Complete = nullptr;
     if (complete) complete();

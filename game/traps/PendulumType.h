@@ -10,6 +10,4 @@ enum class PendulumType : int32_t { LOOP = 0, ROTATE_CLOCKWISE = 1, ROTATE_COUNT
 
 } // namespace Game
 
-ENGINE_ENUM(Game::PendulumType, {Game::PendulumType::LOOP, "LOOP"},
-            {Game::PendulumType::ROTATE_CLOCKWISE, "ROTATE_CLOCKWISE"},
-            {Game::PendulumType::ROTATE_COUNTER_CLOCKWISE, "ROTATE_COUNTER_CLOCKWISE"})
+ENGINE_ENUM(Game::PendulumType, LOOP, ROTATE_CLOCKWISE, ROTATE_COUNTER_CLOCKWISE)

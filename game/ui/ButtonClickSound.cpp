@@ -14,8 +14,9 @@ void ButtonClickSound::Start() {
     if (!button) return;
     engine::Ref<ButtonClickSound> self = this;
     button->onClick.AddListener([self] {
-        if (self && self->enabled() && Sounds::SoundControl::Instance)
-            Sounds::SoundControl::Instance->PlaySound(self->soundIndex);
+        if (!self || !self->enabled()) return;
+        if (Sounds::SoundControl* sounds = Sounds::SoundControl::Instance())
+            sounds->PlaySound(self->soundIndex);
     });
 }
 

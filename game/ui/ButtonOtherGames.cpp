@@ -1,6 +1,7 @@
 #include "game/ui/ButtonOtherGames.h"
 
 #include "engine/ui/Button.h"
+#include "game/core/IAnalyticsEvents.h"
 #include "game/ui/AppURL.h"
 #include "sdk/url/UrlOpener.h"
 
@@ -20,7 +21,11 @@ void ButtonOtherGames::Start() {
 }
 
 void ButtonOtherGames::OpenGame() {
-    sdk::UrlOpener::Open(AppURL::Link(gameName));
+    std::string link = AppURL::Link(gameName);
+    auto game = gameName;
+    Game::IAnalyticsEvents::With("the other-games event",
+                                 [game](Game::IAnalyticsEvents& e) { e.OpenOtherGames(game); });
+    sdk::UrlOpener::Open(link);
 }
 
 } // namespace UIs

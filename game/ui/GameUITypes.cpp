@@ -7,6 +7,7 @@
 #include "game/ui/ButtonController.h"
 #include "game/ui/ButtonDragDrop.h"
 #include "game/ui/ButtonOtherGames.h"
+#include "game/ui/CanvasBackground.h"
 #include "game/ui/CollectStoneEffect.h"
 #include "game/ui/PanelButtonAdjust.h"
 #include "game/ui/PanelButtons.h"
@@ -66,6 +67,7 @@ void RegisterGameUITypes(engine::ComponentRegistry& registry) {
     registry.Register<PanelFade>("PanelFade");
     registry.Register<ScaleAnimation>("ScaleAnimation");
     registry.Register<ButtonClickSound>("ButtonClickSound");
+    registry.Register<CanvasBackground>("CanvasBackground");
 }
 
 } // namespace UIs

@@ -1,7 +1,7 @@
 #include "game/ui/PanelHUD.h"
 
 #include "engine/core/Log.h"
-#include "game/core/LevelExit.h"
+#include "game/level/LevelExit.h"
 #include "game/ui/PanelButtons.h"
 #include "game/ui/PanelDarkBloom.h"
 #include "game/ui/PanelDeath.h"
@@ -99,6 +99,14 @@ void PanelHUD::ButtonsDeath() {
 
 void PanelHUD::StopMessage() {
     WithPanel<PanelMessage>([](PanelMessage& p) { p.StopMessage(); });
+}
+
+void PanelHUD::SetMessage(const std::string& message) {
+    WithPanel<PanelMessage>([&message](PanelMessage& p) { p.SetMessage(message); });
+}
+
+void PanelHUD::HideMessage() {
+    WithPanel<PanelMessage>([](PanelMessage& p) { p.HideText(); });
 }
 
 void PanelHUD::ShowPanelDeath(bool isShow) {

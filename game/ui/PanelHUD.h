@@ -4,8 +4,8 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/ComponentRegistry.h"
 #include "game/core/ILevelPanels.h"
+#include "game/core/INorixPanels.h"
 #include "game/core/SceneInstance.h"
-#include "game/player/INorixPanels.h"
 
 namespace UIs {
 
@@ -38,6 +38,8 @@ class PanelHUD : public engine::Behaviour,
     void SetInputControl(Game::InputControl& inputControl) override;
     void ButtonsDeath() override;
     void StopMessage() override;
+    void SetMessage(const std::string& message) override;
+    void HideMessage() override;
     void ShowPanelDeath(bool isShow) override;
 };
 

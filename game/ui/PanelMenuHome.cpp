@@ -4,18 +4,25 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/audio/MusicControl.h"
+#include "game/core/IAdsService.h"
+#include "game/core/IMenuScreen.h"
 #include "game/persistence/DefaultDataControl.h"
 #include "game/persistence/PlayerDataControl.h"
-#include "game/ui/IAdsService.h"
-#include "game/ui/PanelOtherGames.h"
-#include "game/ui/PanelRateUs.h"
-#include "game/ui/PanelSettings.h"
-#include "game/ui/PanelShop.h"
 #include "game/ui/PanelStones.h"
 
 #include <string>
 
 namespace UIs {
+
+namespace {
+// The scene's panel for this screen, or null.
+Game::IMenuScreen* FindScreen(Constants::MenuScreen which) {
+    for (Game::IMenuScreen* screen : engine::FindObjectsOfType<Game::IMenuScreen>())
+        if (screen->Screen() == which) return screen;
+    return nullptr;
+}
+} // namespace
 
 void PanelMenuHome::Describe(engine::TypeBuilder<PanelMenuHome>& b) {
     b.Field("fadeScreen", &PanelMenuHome::fadeScreen)
@@ -36,6 +43,8 @@ void PanelMenuHome::Awake() {
 }
 
 void PanelMenuHome::Start() {
+    // Back from a level: the world's loop gives way to the front end's.
+    if (Sounds::MusicControl* music = Sounds::MusicControl::Instance()) music->PlayFrontEndMusic();
     Tarn::DefaultDataControl::Instance()->IsLevelFirstStart = true;
     if (!isDisableAds) IAdsService::With("the menu banner", [](IAdsService& ads) { ads.ShowBanner(); });
     if (!IsRateUsScreenShowing()) ShowPanelMenuHome(true);
@@ -49,10 +58,10 @@ bool PanelMenuHome::IsRateUsScreenShowing() {
     if (!counts || index < 0 || static_cast<size_t>(index) >= counts->size()) return false;
     if (Tarn::PlayerDataControl::Instance()->TotalPlay < (*counts)[index]) return false;
     // Without a prompt in the scene the offer waits for a menu that has one.
-    PanelRateUs* prompt = PanelRateUs::Instance();
+    Game::IMenuScreen* prompt = FindScreen(Constants::MenuScreen::RATE_US);
     if (!prompt) return false;
     settings->SetRateScreenShowIndex(index + 1);
-    prompt->ShowPanelRateUs(true);
+    prompt->ShowScreen(true);
     return true;
 }
 
@@ -73,31 +82,30 @@ void PanelMenuHome::ShowPanelStones() {
     stones->ShowPanelStones(true);
 }
 
-// Screens open only from the shown menu: a double tap, or a tap while the level fades in, opens
-// nothing a second time.
-bool PanelMenuHome::CanOpenScreen(const void* screen, const char* name) {
-    if (!screen) {
-        engine::Log::Warning("The menu has no {}", name);
-        return false;
-    }
-    if (isLoading || !isShown) return false;
-    ShowPanelMenuHome(false);
-    return true;
-}
-
 void PanelMenuHome::ShowPanelSettings() {
-    PanelSettings* settings = PanelSettings::Instance();
-    if (CanOpenScreen(settings, "settings screen")) settings->ShowPanelSettings(true);
+    OpenScreen(Constants::MenuScreen::SETTINGS, "settings");
 }
 
 void PanelMenuHome::ShowPanelOtherGames() {
-    PanelOtherGames* games = PanelOtherGames::Instance();
-    if (CanOpenScreen(games, "other-games screen")) games->ShowPanelOtherGames(true);
+    OpenScreen(Constants::MenuScreen::OTHER_GAMES, "other games");
 }
 
 void PanelMenuHome::ShowPanelShop() {
-    PanelShop* shop = PanelShop::Instance();
-    if (CanOpenScreen(shop, "shop screen")) shop->ShowPanelShop(true);
+    OpenScreen(Constants::MenuScreen::SHOP, "shop");
+}
+
+bool PanelMenuHome::OpenScreen(Constants::MenuScreen which, const char* what) {
+    Game::IMenuScreen* screen = FindScreen(which);
+    if (!screen) {
+        engine::Log::Warning("The menu has no {} screen", what);
+        return false;
+    }
+    // Screens open only from the shown menu: a double tap, or a tap while the level fades in,
+    // opens nothing a second time.
+    if (isLoading || !isShown) return false;
+    ShowPanelMenuHome(false);
+    screen->ShowScreen(true);
+    return true;
 }
 
 void PanelMenuHome::PlayGame() {

@@ -1,10 +1,12 @@
-// The main menu: the player's gold and the entries play, stones, settings, other games and shop.
-// Screens opened from here hide the menu and show it again when they close.
+// The main menu: the player's gold and the entries play and stones (and the settings, other-games
+// and shop screens where the scene has them). Screens opened from here hide the menu and show it
+// again when they close.
 #pragma once
 #include "engine/core/Behaviour.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "game/core/IMenuScreen.h"
 #include "game/core/SceneInstance.h"
 
 #include <string>
@@ -41,7 +43,8 @@ class PanelMenuHome : public engine::Behaviour, public Game::SceneInstance<Panel
     void PlayGame();
 
   private:
-    bool CanOpenScreen(const void* screen, const char* name);
+    // Hides the menu and opens the scene's panel for that screen; false when the scene has none.
+    bool OpenScreen(Constants::MenuScreen which, const char* what);
     engine::Routine LoadGame();
 
     bool isLoading = false;

@@ -6,12 +6,12 @@
 #include "engine/ui/Slider.h"
 #include "game/camera/CameraTracker.h"
 #include "game/camera/CameraZoom.h"
-#include "game/core/LevelCreator.h"
 #include "game/core/Scenes.h"
+#include "game/level/LevelCreator.h"
 #include "game/persistence/DefaultDataControl.h"
 #include "game/player/Norix.h"
-#include "game/ui/SettingSlider.h"
 #include "game/player/NorixCounter.h"
+#include "game/ui/SettingSlider.h"
 
 namespace UIs {
 
@@ -19,7 +19,7 @@ namespace {
 // The live player, if there is one.
 Game::Norix* LivePlayer() {
     if (Game::LevelCreator* creator = Game::LevelCreator::Instance())
-        if (Game::Norix* norix = creator->NorixDark()) return norix;
+        if (auto* norix = dynamic_cast<Game::Norix*>(creator->NorixDark())) return norix;
     return engine::FindObjectOfType<Game::Norix>();
 }
 } // namespace

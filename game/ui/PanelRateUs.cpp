@@ -3,6 +3,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Image.h"
+#include "game/core/IAnalyticsEvents.h"
 #include "game/persistence/DefaultDataControl.h"
 #include "game/ui/AppURL.h"
 #include "game/ui/ButtonActivator.h"
@@ -58,6 +59,8 @@ void PanelRateUs::SetStars(int onCount) {
 void PanelRateUs::RateUsScreenClose(bool isSendButtonClick) {
     // The send and close buttons stay live through the hiding animation: one close per showing.
     if (!isShown_) return;
+    int stars = isSendButtonClick ? selectedStarCount : -1;
+    Game::IAnalyticsEvents::With("the rating event", [stars](Game::IAnalyticsEvents& e) { e.Rate(stars); });
     if (isSendButtonClick) {
         if (selectedStarCount == STAR_COUNT_COMPLETE)
             Tarn::DefaultDataControl::Instance()->SetRateUsScreenShowComplete();

@@ -4,6 +4,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Ref.h"
+#include "game/core/IMenuScreen.h"
 #include "game/core/SceneInstance.h"
 
 #include <string>
@@ -18,7 +19,9 @@ namespace UIs {
 
 class ButtonActivator;
 
-class PanelRateUs : public engine::Behaviour, public Game::SceneInstance<PanelRateUs> {
+class PanelRateUs : public engine::Behaviour,
+                    public Game::SceneInstance<PanelRateUs>,
+                    public Game::IMenuScreen {
   public:
     static constexpr int STAR_COUNT_COMPLETE = 5; // no more prompts after this rating
     static constexpr int STAR_COUNT_STORE = 4;    // from this rating on the store page opens
@@ -34,6 +37,9 @@ class PanelRateUs : public engine::Behaviour, public Game::SceneInstance<PanelRa
     static void Describe(engine::TypeBuilder<PanelRateUs>& b);
 
     void Awake() override;
+
+    Constants::MenuScreen Screen() const override { return Constants::MenuScreen::RATE_US; }
+    void ShowScreen(bool isShow) override { ShowPanelRateUs(isShow); }
     void Update() override;
 
     void ShowPanelRateUs(bool isShow);

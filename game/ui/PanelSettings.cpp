@@ -7,6 +7,8 @@
 #include "game/audio/NorixSounds.h"
 #include "game/audio/SoundControl.h"
 #include "game/core/HelpScreens.h"
+#include "game/core/IAdsService.h"
+#include "game/core/IAnalyticsEvents.h"
 #include "game/core/Scenes.h"
 #include "game/persistence/DefaultDataControl.h"
 #include "game/ui/PanelButtonAdjust.h"
@@ -54,7 +56,7 @@ void PanelSettings::Awake() {
 
 void PanelSettings::Start() {
     if (panelButtonAdjust) panelButtonAdjust->SaveFirstPositions();
-    if (Sounds::MusicControl::Instance) Sounds::MusicControl::Instance->SetMusic();
+    if (Sounds::MusicControl* music = Sounds::MusicControl::Instance()) music->SetMusic();
     if (!isFirstSettings) Tarn::DefaultDataControl::Instance()->SetFirstSettingsShow(true);
     if (isFirstSettings) SetActive(buttonContinue, false);
 }
@@ -77,8 +79,15 @@ void PanelSettings::ShowPanelSettings(bool isShow) {
     // A second tap on open or close (or one during the menu's fade) changes nothing.
     if (!isFirstSettings && IsShown() == isShow) return;
     SetActive(background, isShow);
+    // The banner stays out of the way while the settings are open.
+    IAdsService::With("HideBanner", [isShow](IAdsService& ads) { ads.HideBanner(isShow); });
     if (!isShow) {
         if (PanelMenuHome* menu = PanelMenuHome::Instance()) menu->ShowPanelMenuHome(true);
+        auto type = Tarn::DefaultDataControl::Instance()->Control_Type;
+        if (type != selectedControlType)
+            Game::IAnalyticsEvents::With("the control type event", [type](Game::IAnalyticsEvents& e) {
+                e.SetControlType(false, type);
+            });
         return;
     }
     if (isFirstSettings) return;
@@ -104,7 +113,7 @@ void PanelSettings::SoundOnOff() {
     settings->SetSoundOnOff(!settings->IsSoundOn);
     Sounds::NorixSounds::Instance()->SetSound();
     // Interface sounds follow the same switch, at once.
-    if (Sounds::SoundControl::Instance) Sounds::SoundControl::Instance->SetSound();
+    if (Sounds::SoundControl* sounds = Sounds::SoundControl::Instance()) sounds->SetSound();
     SetSoundButton();
 }
 
@@ -112,7 +121,7 @@ void PanelSettings::MusicOnOff() {
     auto* settings = Tarn::DefaultDataControl::Instance();
     settings->SetMusicOnOff(!settings->IsMusicOn);
     SetMusicButton();
-    if (Sounds::MusicControl::Instance) Sounds::MusicControl::Instance->SetMusic();
+    if (Sounds::MusicControl* music = Sounds::MusicControl::Instance()) music->SetMusic();
 }
 
 void PanelSettings::SetControlType(int controlTypeIndex) {
@@ -187,6 +196,9 @@ void PanelSettings::ShowHelpScreens() {
 void PanelSettings::ButtonFirstSettingsContinue() {
     if (isLeaving_) return;
     isLeaving_ = true;
+    auto type = Tarn::DefaultDataControl::Instance()->Control_Type;
+    Game::IAnalyticsEvents::With("the control type event",
+                                 [type](Game::IAnalyticsEvents& e) { e.SetControlType(true, type); });
     // The choice is made: a player who quits before ever reaching the menu is not asked again.
     Tarn::DefaultDataControl::Instance()->SetFirstSettingsShow(true);
     engine::SceneManager::LoadScene(static_cast<int>(Constants::Scenes::STORY));

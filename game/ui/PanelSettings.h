@@ -7,6 +7,7 @@
 #include "engine/core/Ref.h"
 #include "game/core/ControlType.h"
 #include "game/core/GameConstants.h"
+#include "game/core/IMenuScreen.h"
 #include "game/core/SceneInstance.h"
 
 namespace engine {
@@ -17,7 +18,9 @@ namespace UIs {
 
 class PanelButtonAdjust;
 
-class PanelSettings : public engine::Behaviour, public Game::SceneInstance<PanelSettings> {
+class PanelSettings : public engine::Behaviour,
+                      public Game::SceneInstance<PanelSettings>,
+                      public Game::IMenuScreen {
   public:
     using GameConstants = Constants::GameConstants;
 
@@ -38,6 +41,9 @@ class PanelSettings : public engine::Behaviour, public Game::SceneInstance<Panel
     static void Describe(engine::TypeBuilder<PanelSettings>& b);
 
     void Awake() override;
+
+    Constants::MenuScreen Screen() const override { return Constants::MenuScreen::SETTINGS; }
+    void ShowScreen(bool isShow) override { ShowPanelSettings(isShow); }
     void Start() override;
     void Update() override;
 

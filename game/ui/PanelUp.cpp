@@ -7,7 +7,7 @@
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/core/LevelExit.h"
+#include "game/level/LevelExit.h"
 #include "game/persistence/DefaultDataControl.h"
 #include "game/ui/CollectStoneEffect.h"
 #include "game/ui/ObjectCopy.h"
@@ -115,6 +115,10 @@ void PanelUp::PauseGame() {
     isGamePaused = !isGamePaused;
     StopRoutine(pauseRoutine);
     pauseRoutine = StartRoutine(Pause());
+}
+
+void PanelUp::PauseIfPlaying() {
+    if (anim && anim->GetBool("IsShow") && !isGamePaused) PauseGame();
 }
 
 engine::Routine PanelUp::Pause() {

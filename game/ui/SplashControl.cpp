@@ -6,8 +6,8 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "game/core/DifficultyLevel.h"
-#include "game/core/LevelCreator.h"
 #include "game/core/Scenes.h"
+#include "game/level/LevelCreator.h"
 #include "game/persistence/DefaultDataControl.h"
 #include "game/persistence/PlayerDataControl.h"
 

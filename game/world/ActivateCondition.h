@@ -10,5 +10,4 @@ enum class ActivateCondition : int32_t { ALL = 0, ANY = 1, NORIX = 2 };
 
 } // namespace Game
 
-ENGINE_ENUM(Game::ActivateCondition, {Game::ActivateCondition::ALL, "ALL"},
-            {Game::ActivateCondition::ANY, "ANY"}, {Game::ActivateCondition::NORIX, "NORIX"})
+ENGINE_ENUM(Game::ActivateCondition, ALL, ANY, NORIX)

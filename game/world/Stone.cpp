@@ -5,7 +5,7 @@
 #include "engine/physics/Collider.h"
 #include "game/audio/NorixSounds.h"
 #include "game/camera/CameraShake.h"
-#include "game/ui/PanelUp.h"
+#include "game/core/IStoneSlots.h"
 
 namespace Game {
 
@@ -19,8 +19,9 @@ void Stone::OnTriggerEnter(engine::Collider&) {
     if (isTriggered) return;
     isTriggered = true;
     CreateDestroyEffect();
-    if (UIs::PanelUp* panel = UIs::PanelUp::Instance())
-        panelUpCollectIndex = panel->CollectStone(transform().position(), stoneType);
+    IStoneSlots::With("CollectStone", [this](IStoneSlots& slots) {
+        panelUpCollectIndex = slots.CollectStone(transform().position(), stoneType);
+    });
     RemoveObject();
 }
 
@@ -36,7 +37,8 @@ void Stone::CreateDestroyEffect() {
 void Stone::LoadObjectSelf() {
     if (!isTriggered) return;
     isTriggered = false;
-    if (UIs::PanelUp* panel = UIs::PanelUp::Instance()) panel->RemoveFromCollectedStones(panelUpCollectIndex);
+    IStoneSlots::With("RemoveFromCollectedStones",
+                      [this](IStoneSlots& slots) { slots.RemoveFromCollectedStones(panelUpCollectIndex); });
     panelUpCollectIndex = -1;
 }
 

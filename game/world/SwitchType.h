@@ -11,5 +11,4 @@ enum class SwitchType : int32_t { ON_OFF = 0, SINGLE = 1, ALWAYS_ON = 2, CAMERA_
 
 } // namespace Game
 
-ENGINE_ENUM(Game::SwitchType, {Game::SwitchType::ON_OFF, "ON_OFF"}, {Game::SwitchType::SINGLE, "SINGLE"},
-            {Game::SwitchType::ALWAYS_ON, "ALWAYS_ON"}, {Game::SwitchType::CAMERA_VISIBLE, "CAMERA_VISIBLE"})
+ENGINE_ENUM(Game::SwitchType, ON_OFF, SINGLE, ALWAYS_ON, CAMERA_VISIBLE)

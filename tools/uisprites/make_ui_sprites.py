@@ -148,6 +148,14 @@ def star(x, y):
     return (0.86 if x < 0 else 1.0), inside(r - edge)
 
 
+def star_outline(x, y):
+    r = math.hypot(x, y + 0.05)
+    a = math.atan2(x, y + 0.05)
+    k = abs(((a / (2 * math.pi / 5)) % 1) - 0.5) * 2
+    edge = 0.42 + (0.92 - 0.42) * k ** 1.6
+    return 1.0, 1.0 if -0.13 < r - edge <= 0 else 0.0
+
+
 def segment(x, y, ax, ay, bx, by):
     px, py, dx, dy = x - ax, y - ay, bx - ax, by - ay
     t = max(0.0, min(1.0, (px * dx + py * dy) / (dx * dx + dy * dy)))
@@ -212,6 +220,7 @@ SPRITES = {
     "home": (128, home),
     "video": (128, video),
     "star": (128, star),
+    "star_outline": (128, star_outline),
     "check": (128, check),
     "cross": (128, cross),
     "gear": (128, gear),

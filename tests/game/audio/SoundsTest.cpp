@@ -189,7 +189,7 @@ TEST_F(SoundsTest, ASecondMusicPlayerDestroysItselfAndOnlyOneLoopPlays) {
     ASSERT_TRUE(first && second);
     Frames(2);
     EXPECT_EQ(rt->FindObjectsOfType<Sounds::MusicControl>().size(), 1u);
-    EXPECT_EQ(Sounds::MusicControl::Instance.get(), first->GetComponent<Sounds::MusicControl>());
+    EXPECT_EQ(Sounds::MusicControl::Instance(), first->GetComponent<Sounds::MusicControl>());
     // Exactly one music voice: the copy never started its own.
     EXPECT_EQ(Clips(), std::vector<std::string>{"audio/music_front"});
 }

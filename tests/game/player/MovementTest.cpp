@@ -170,3 +170,17 @@ TEST_F(MovementTest, LandingMidRollKeepsThePlayerGroundedForTheNextJump) {
     Frames(2);
     EXPECT_GT(Speed(norix).y, 10);
 }
+
+TEST_F(MovementTest, TheEyeIsTurnedOnlyWhenTheFacingChanges) {
+    // A recording eye in place of the one Norix wears.
+    engine::GameObject* recording =
+        rt->CreateObject("Recording Eye", &Move().eye->transform().parent()->gameObject().transform());
+    auto* eye = recording->AddComponent<EyeRecorder>();
+    Move().eye = recording;
+    Move().TurnRight(); // already facing right
+    Move().TurnLeft();
+    Move().TurnLeft();
+    Move().TurnRight();
+    EXPECT_EQ(eye->turns, (std::vector<Constants::Directions>{Constants::Directions::LEFT,
+                                                              Constants::Directions::RIGHT}));
+}

@@ -1,8 +1,10 @@
 #include "tests/game/player/NorixFixture.h"
 
 #include "engine/render/TextMesh.h"
+#include "game/core/IAnalyticsEvents.h"
 #include "game/player/BonusInvisible.h"
 #include "game/player/BonusSpeedUp.h"
+#include "game/player/EasterEggTrigger.h"
 #include "game/player/JumpBox.h"
 #include "game/player/NorixCounter.h"
 
@@ -23,6 +25,7 @@ class PowerUpTest : public NorixFixture {
     void SetUp() override {
         NorixFixture::SetUp();
         Block(-20, 60, 0);
+        panels = AddPanels();
         norix = SpawnNorix({0, 0.5f, 0});
     }
     Game::BonusPickup* Bonus(const std::string& path, float x, int bonusTime) {
@@ -40,6 +43,7 @@ class PowerUpTest : public NorixFixture {
     Game::NorixCounter& Counter() const { return *norix->GetComponentInChildren<Game::NorixCounter>(); }
     std::string CounterText() const { return Counter().GetComponent<engine::TextMesh>()->text; }
     Game::Norix* norix = nullptr;
+    NorixPanelsRecorder* panels = nullptr;
 };
 
 struct BonusCase {
@@ -47,12 +51,14 @@ struct BonusCase {
     const char* path;
     int bonusTime; // seconds; 0 lasts
     bool (PowerUpTest::*isOn)() const;
+    // On the message line, "" when hidden: a running count is ended first, then the bonus is named.
+    std::vector<std::string> messages;
 };
 
 const BonusCase kBonuses[] = {
-    {"lasting invisibility", "player/BonusInvisible", 0, &PowerUpTest::Invisible},
-    {"timed invisibility", "player/BonusInvisible", 3, &PowerUpTest::Invisible},
-    {"speed-up", "player/BonusSpeedUp", 4, &PowerUpTest::Fast},
+    {"lasting invisibility", "player/BonusInvisible", 0, &PowerUpTest::Invisible, {}},
+    {"timed invisibility", "player/BonusInvisible", 3, &PowerUpTest::Invisible, {"", "INVISIBLE", ""}},
+    {"speed-up", "player/BonusSpeedUp", 4, &PowerUpTest::Fast, {"", "SPEED UP", ""}},
 };
 
 } // namespace
@@ -61,6 +67,7 @@ TEST_F(PowerUpTest, NorixsBodyCollectsABonusThatLastsItsTimeOnTheCounterOrForGoo
     float x = 3;
     for (const BonusCase& c : kBonuses) {
         SCOPED_TRACE(c.name);
+        panels->messages.clear();
         Game::BonusPickup* bonus = Bonus(c.path, x, c.bonusTime);
         engine::Ref<engine::GameObject> pickup = &bonus->gameObject();
         Frames(3);
@@ -78,6 +85,7 @@ TEST_F(PowerUpTest, NorixsBodyCollectsABonusThatLastsItsTimeOnTheCounterOrForGoo
         EXPECT_EQ((this->*c.isOn)(), c.bonusTime == 0);
         EXPECT_EQ(CountNamed("Bonus Collect"), 0);
         EXPECT_EQ(CounterText(), "");
+        EXPECT_EQ(panels->messages, c.messages);
         norix->SetInvisible(false);
         x = norix->transform().position().x + 3;
     }
@@ -175,4 +183,36 @@ TEST_F(PowerUpTest, AJumpPadPowersJumpsOnlyWhileTheFootSensorIsOnIt) {
     move.Jump();
     FramesUntil([&] { return Speed(norix).y < 0; });
     EXPECT_NEAR(norix->transform().position().y - start, 3.2f, 0.4f);
+}
+
+namespace {
+
+// Counts the easter-egg reports; the other events are not this test's business.
+class EggCounter : public engine::Behaviour, public Game::IAnalyticsEvents {
+  public:
+    int eggs = 0;
+    void PlayLevel(int) override {}
+    void Death(int) override {}
+    void Continue(int, bool) override {}
+    void LevelComplete() override {}
+    void CollectedGolds() override {}
+    void EasterEgg() override { ++eggs; }
+    void SetControlType(bool, Constants::ControlType) override {}
+    void Rate(int) override {}
+    void OpenOtherGames(Constants::OtherGames) override {}
+};
+
+} // namespace
+
+TEST_F(PowerUpTest, TheEasterEggIsReportedOnceHoweverOftenNorixPasses) {
+    auto* counter = rt->CreateObject("Analytics")->AddComponent<EggCounter>();
+    auto* egg = Instance("player/EasterEgg", {3, 1, 0})->GetComponent<Game::EasterEggTrigger>();
+    for (int pass = 0; pass < 2; ++pass) {
+        RunPast(5);
+        norix->movement->MoveLeft();
+        FramesUntil([&] { return norix->transform().position().x < 0; });
+        norix->movement->MoveStop();
+    }
+    EXPECT_TRUE(egg->isTriggered);
+    EXPECT_EQ(counter->eggs, 1);
 }

@@ -3,8 +3,8 @@
 #include "engine/core/Camera.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/ui/Image.h"
-#include "game/core/LevelExit.h"
-#include "game/core/LevelExitTrigger.h"
+#include "game/level/LevelExit.h"
+#include "game/level/LevelExitTrigger.h"
 #include "game/ui/CollectStoneEffect.h"
 #include "game/ui/PanelPause.h"
 #include "game/world/Stone.h"
@@ -176,6 +176,22 @@ TEST_F(PanelUpTest, AResumeWithinTheHalfSecondCancelsThePendingFreeze) {
     Frames(4);
     EXPECT_EQ(engine::Time::timeScale, 0);
     EXPECT_TRUE(bar->isGamePaused);
+}
+
+TEST_F(PanelUpTest, LosingTheWindowFocusPausesARunningLevelOnlyOnce) {
+    BuildLevel(1);
+    bar->PauseIfPlaying();
+    bar->PauseIfPlaying(); // a second focus loss keeps the pause, it does not resume
+    Frames(40);
+    EXPECT_TRUE(bar->isGamePaused);
+    EXPECT_EQ(engine::Time::timeScale, 0);
+    bar->PauseGame();
+    EXPECT_EQ(engine::Time::timeScale, 1);
+    // With the bar away (death, completion) nothing pauses.
+    hud->GetComponent<UIs::PanelHUD>()->ShowPanelButtons(false);
+    Frames(40);
+    bar->PauseIfPlaying();
+    EXPECT_FALSE(bar->isGamePaused);
 }
 
 TEST_F(PanelUpTest, EscapePressesThePauseButtonWhileItIsOnScreen) {
