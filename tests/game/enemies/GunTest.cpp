@@ -1,5 +1,6 @@
 #include "tests/game/player/NorixFixture.h"
 
+#include "engine/core/Random.h"
 #include "engine/render/LineRenderer.h"
 #include "game/enemies/Bullet.h"
 #include "game/enemies/LaserGun.h"
@@ -15,6 +16,11 @@ namespace {
 
 class GunTest : public NorixFixture {
   protected:
+    // The first sweep's side and a laser head's first end are random; each test draws the same ones.
+    void SetUp() override {
+        NorixFixture::SetUp();
+        engine::Random::Seed(seed);
+    }
     template <class T> T* Gun(const std::string& path, const Vector3& at, float zDegrees = 0) {
         engine::GameObject* go = Instance(path, at);
         go->transform().SetRotation(engine::math::Euler({0, 0, zDegrees}));
@@ -27,6 +33,7 @@ class GunTest : public NorixFixture {
         norix->GetComponent<engine::Rigidbody>()->SetKinematic(true);
         return norix;
     }
+    uint64_t seed = 1;
 };
 
 } // namespace
@@ -158,9 +165,13 @@ TEST_F(LaserGunTest, LocksOnAVisiblePlayerTurnsRedAndFollowsHim) {
     EXPECT_EQ(gun->norix.get(), norix);
     Frames(1);
     EXPECT_EQ(gun->laserLine->colorGradient.Evaluate(0), gun->grColorRed.Evaluate(0));
-    // He moves within the range (10 degrees either way): the beam's end slides after him.
-    norix->transform().SetPosition({1.2f, 0.5f, 0});
-    Frames(30);
+    // He runs on within the range (10 degrees either way): the beam's end slides after him.
+    for (int step = 1; step <= 7; ++step) {
+        norix->transform().SetPosition({0.5f + 0.1f * static_cast<float>(step), 0.5f, 0});
+        Frames(1);
+    }
+    Frames(20);
+    EXPECT_FALSE(gun->isSearch);
     EXPECT_TRUE(engine::math::SamePosition(gun->laserLine->GetPosition(1), norix->transform().position()));
     Vector3 aim = -gun->body->transform().up();
     Vector3 toNorix = glm::normalize(norix->transform().position() - gun->body->transform().position());
