@@ -1,6 +1,7 @@
-// A gun level left firing: 60 s of game time simulated headless at 60 frames per second with eight wall
-// guns (a bullet every 0.25 s each), six spear guns and two laser guns locked on a player their bullets
-// cannot kill. Goal: well under a second for the whole minute, with the number of bullets alive flat.
+// Guns left firing for 60 s of game time, simulated headless at 60 frames per second: a shipped gun level
+// as it stands (goal: well under a second for the minute), and a stress case of eight wall guns firing a
+// bullet every 0.25 s each, six spear guns and two laser guns locked on a player their bullets cannot
+// kill (the number of bullets alive stays flat).
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/ContentPaths.h"
 #include "engine/core/Log.h"
@@ -33,13 +34,14 @@ struct GunLevel {
         go->transform().SetLocalScale({right - left, 4, 2});
     }
 
-    GunLevel() {
+    explicit GunLevel(bool isStressCase = true) {
         engine::Log::SetConsole(false);
         Game::RegisterGameTypes();
         auto& registry = engine::ComponentRegistry::Global();
         if (!registry.Has("Rigidbody")) engine::RegisterPhysicsTypes(registry);
         engine::ContentPaths::SetContentDir(NORIX_BENCH_CONTENT);
         rt = std::make_unique<engine::Runtime>();
+        if (!isStressCase) return;
         Ground(-10, 210, 0);
         for (int i = 0; i < 8; ++i) {
             Ground(25.0f * i + 10, 25.0f * i + 12, 6); // the wall each gun sits in
@@ -64,6 +66,31 @@ struct GunLevel {
         Place("enemies/LaserGun", {101, 8, 0});
     }
 };
+
+// The level's own objects only: its guns fire at nothing for the whole minute.
+void BM_ShippedGunLevelForAMinute(benchmark::State& state) {
+    const std::string path = "levels/Normal/Level " + std::to_string(state.range(0));
+    size_t alive = 0;
+    int errors = 0;
+    engine::Log::SetListener([&errors](engine::LogLevel level, const std::string&) {
+        errors += level == engine::LogLevel::Error;
+    });
+    for (auto _ : state) {
+        state.PauseTiming();
+        GunLevel level(false);
+        engine::Instantiate(engine::Resources::Load(path), {0, 0, 0}, engine::math::kIdentity);
+        state.ResumeTiming();
+        level.rt->Run(60 * 60, 1.0f / 60);
+        alive = engine::FindObjectsOfType<Game::Bullet>().size();
+        state.PauseTiming();
+        level.rt.reset();
+        state.ResumeTiming();
+    }
+    engine::Log::SetListener(nullptr);
+    state.counters["bullets_alive_at_end"] = static_cast<double>(alive);
+    state.counters["errors_logged"] = errors;
+}
+BENCHMARK(BM_ShippedGunLevelForAMinute)->Arg(20)->Arg(24)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_GunLevelFiringForAMinute(benchmark::State& state) {
     size_t alive = 0;
