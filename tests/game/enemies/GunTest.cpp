@@ -216,6 +216,19 @@ TEST_F(LaserGunTest, TheStatusFollowsItsRulesInOrder) {
     EXPECT_EQ(gun->GetTargetStatus(), Status::REMOVED);
 }
 
+TEST_F(LaserGunTest, ABeamThatHitsNothingStillCountsAsInSightButAnythingElseInTheWayBlocks) {
+    // A second gun far from the floor, and a player held by it whose body its rays do not see.
+    auto* open = Gun<Game::LaserGun>("enemies/LaserGun", {60, 8, 0});
+    Game::Norix* norix = Dummy({60, 2, 0});
+    norix->GetComponentInChildren<engine::BoxCollider>()->gameObject().layer = 0;
+    Frames(1);
+    open->norix = norix;
+    EXPECT_EQ(open->GetTargetStatus(), Status::AVAILABLE);
+    Block(59, 61, 5, 1);
+    Frames(1);
+    EXPECT_EQ(open->GetTargetStatus(), Status::OUT_OF_RANGE);
+}
+
 TEST_F(LaserGunTest, ARangeNarrowerThanTheSweepIsWidenedToIt) {
     auto* other = Gun<Game::LaserGun>("enemies/LaserGun", {30, 8, 0});
     other->searchAngle = 40;
