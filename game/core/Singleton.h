@@ -35,11 +35,17 @@ template <class T> class Singleton : public engine::Behaviour {
 
   private:
     // The namespace-qualified name as the game writes it: "Tarn.PlayerDataControl".
+    // Built piece by piece: an in-place replace here trips a false overlap warning of GCC 12.
     static std::string FullName() {
-        std::string name = engine::TypeDisplayName(typeid(T));
-        for (size_t at = name.find("::"); at != std::string::npos; at = name.find("::", at))
-            name.replace(at, 2, ".");
-        return name;
+        const std::string name = engine::TypeDisplayName(typeid(T));
+        std::string dotted;
+        for (size_t from = 0;;) {
+            size_t at = name.find("::", from);
+            dotted.append(name, from, at == std::string::npos ? std::string::npos : at - from);
+            if (at == std::string::npos) return dotted;
+            dotted += '.';
+            from = at + 2;
+        }
     }
 
     static inline bool m_ShuttingDown = false;
