@@ -1,4 +1,4 @@
-#include "tests/game/core/LevelFixture.h"
+#include "tests/game/level/LevelFixture.h"
 
 #include "game/enemies/Bullet.h"
 #include "game/enemies/LaserGun.h"
@@ -33,7 +33,7 @@ TEST_F(GunContinueTest, AContinueClearsTheShotsInFlightAndTheGunFiresOn) {
     ASSERT_NE(creator->NorixDark(), nullptr);
     EXPECT_EQ(Bullets(), 2);
 
-    engine::Destroy(&creator->NorixDark()->gameObject());
+    engine::Destroy(&dynamic_cast<Game::Norix*>(creator->NorixDark())->gameObject());
     Frames(1);
     gameControl->Continue();
     // With nothing to put back, Norix returns at once; the shots go at the end of that frame.
