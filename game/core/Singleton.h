@@ -51,17 +51,15 @@ template <class T> class Singleton : public engine::Behaviour {
 
   private:
     // The namespace-qualified name as the game writes it: "Tarn.PlayerDataControl".
-    // Built piece by piece: an in-place replace here trips a false overlap warning of GCC 12.
     static std::string FullName() {
-        const std::string name = engine::TypeDisplayName(typeid(T));
-        std::string dotted;
-        for (size_t from = 0;;) {
-            size_t at = name.find("::", from);
-            dotted.append(name, from, at == std::string::npos ? std::string::npos : at - from);
-            if (at == std::string::npos) return dotted;
-            dotted += '.';
-            from = at + 2;
+        const std::string qualified = engine::TypeDisplayName(typeid(T));
+        std::string name;
+        for (size_t i = 0; i < qualified.size(); ++i) {
+            bool separator = qualified.compare(i, 2, "::") == 0;
+            name += separator ? '.' : qualified[i];
+            if (separator) ++i;
         }
+        return name;
     }
 
     static inline engine::Ref<T> instance_;

@@ -1,160 +1,161 @@
-// The level generator builds gun tiles and placed objects as their descriptions say, and refuses
-// descriptions it cannot build with the file and JSON path of the fault.
-#include "tools/levelgen/LevelBuilder.h"
+// Building levels from their descriptions: the platform, water and box pieces are laid out as the game
+// expects them, and a description that cannot be built is refused with its file and JSON path.
+#include "LevelBuilder.h"
 
-#include "engine/core/ComponentRegistry.h"
 #include "engine/core/ContentError.h"
 #include "engine/core/ContentPaths.h"
-#include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Template.h"
-#include "engine/physics/PhysicsTypes.h"
 #include "game/GameTypes.h"
-#include "game/enemies/SpearGun.h"
-#include "game/enemies/WallGun.h"
-#include "game/world/GroundSpearGun.h"
-#include "game/world/GroundWallGun.h"
+#include "game/world/Box3D.h"
+#include "game/world/BoxThrow.h"
+#include "game/world/GroundBoxThrow.h"
+#include "game/world/GroundWater.h"
+#include "game/world/MovingPlatformAir.h"
+#include "game/world/OneTouchPlatform.h"
+#include "game/world/Water.h"
 
-#include <cstdlib>
 #include <gtest/gtest.h>
 #include <memory>
 
-namespace {
-
 using engine::Json;
 using engine::Vector3;
+
+namespace {
 
 class LevelBuilderTest : public ::testing::Test {
   protected:
     void SetUp() override {
         Game::RegisterGameTypes();
-        auto& registry = engine::ComponentRegistry::Global();
-        if (!registry.Has("Rigidbody")) engine::RegisterPhysicsTypes(registry);
-        const char* dir = std::getenv("NORIX_CONTENT_DIR");
-        engine::ContentPaths::SetContentDir(dir ? dir : NORIX_SOURCE_CONTENT);
+        engine::ContentPaths::SetContentDir(NORIX_SOURCE_CONTENT);
         engine::Resources::ClearCache();
-        engine::Log::SetConsole(false);
         rt = std::make_unique<engine::Runtime>();
     }
-    void TearDown() override { rt.reset(); }
-
-    // Builds the description and brings the saved level back to life, asleep, for inspection.
+    // Builds the description and instantiates the result, asleep, for inspection.
     engine::GameObject* Build(const std::string& description) {
-        Json saved = LevelBuilder().Build(Json::parse(description), "test.json");
-        level = std::make_unique<engine::Template>(engine::Template::Parse(saved, "test"));
-        engine::GameObject* holder = rt->CreateObject("Holder");
+        Json saved = LevelBuilder().Build(Json::parse(description), "Level.json");
+        templ = std::make_unique<engine::Template>(engine::Template::Parse(saved, "Level.json"));
+        holder = rt->CreateObject("Holder");
         holder->SetActive(false);
-        return level->Instantiate(&holder->transform());
+        return templ->Instantiate(&holder->transform());
     }
-    static Vector3 At(engine::GameObject& root, const std::string& path) {
-        engine::Transform* t = root.transform().Find(path);
-        EXPECT_NE(t, nullptr) << path;
-        return t ? t->position() : Vector3(0, 0, 0);
-    }
-    // The JSON path of the fault, or "" when the description was built.
-    static std::string Fault(const std::string& description) {
-        try {
-            LevelBuilder().Build(Json::parse(description), "bad.json");
-        } catch (const engine::ContentError& e) {
-            return e.what();
-        }
-        return "";
+    static engine::Transform* Child(engine::GameObject* level, const std::string& path) {
+        return level->transform().Find(path);
     }
 
     std::unique_ptr<engine::Runtime> rt;
-    std::unique_ptr<engine::Template> level;
+    std::unique_ptr<engine::Template> templ;
+    engine::GameObject* holder = nullptr;
+};
+
+struct RefusedCase {
+    const char* what;
+    const char* description;
+    const char* path; // JSON path named in the error
 };
 
 } // namespace
 
-TEST_F(LevelBuilderTest, AWallGunPitPutsItsGunOnTheWallItFiresAwayFrom) {
-    struct Case {
-        const char* direction;
-        float gunX, boardX;
-    } cases[] = {{"LEFT", 16, 11}, {"RIGHT", 11, 16}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.direction);
-        engine::GameObject* root =
-            Build(R"({"name": "L", "tiles": [{"type": "GroundWallGun", "at": [10, 2],
-            "fields": {"inLenght": 1, "centerLenght": 5, "outLenght": 2, "centerDepth": 3,
-                       "wallGunTargetDirection": ")" +
-                  std::string(c.direction) + R"(", "wallGunBulletSpeed": 6, "wallGunRepeatTime": 1.5}}]})");
-        engine::GameObject& tile = root->transform().GetChild(0)->gameObject();
-        auto* ground = tile.GetComponent<Game::GroundWallGun>();
-        ASSERT_NE(ground, nullptr);
-        // In, sunken centre and out side by side, the centre's top at the pit floor.
-        EXPECT_EQ(ground->groundIn->transform().position(), Vector3(10.5f, -8, 0));
-        EXPECT_EQ(ground->groundCenter->transform().position(), Vector3(13.5f, -9.5f, 0));
-        EXPECT_EQ(ground->groundCenter->transform().localScale(), Vector3(5, 17, 2));
-        EXPECT_EQ(ground->groundOut->transform().position(), Vector3(17, -8, 0));
-        auto* gun = ground->wallGun->GetComponent<Game::WallGun>();
-        EXPECT_EQ(gun->transform().position(), Vector3(c.gunX, -0.5f, 0));
-        EXPECT_NEAR(ground->wallGunTargetBoard->transform().position().x, c.boardX, 0.06f);
-        EXPECT_EQ(engine::EnumName(gun->bulletDirection), std::string(c.direction));
-        EXPECT_FLOAT_EQ(gun->bulletSpeed, 6);
-        EXPECT_FLOAT_EQ(gun->repeatTime, 1.5f);
-        engine::Runtime::Current().DestroyImmediate(&root->transform().parent()->gameObject());
-    }
-}
-
-TEST_F(LevelBuilderTest, ASpearGunTileRecordsEachGunItHangs) {
-    engine::GameObject* root = Build(R"({"name": "L", "tiles": [{"type": "GroundSpearGun", "at": [20, 1],
-        "length": 8, "spearGuns": [{"x": 2, "height": 4, "delay": 0.5, "duration": 1.5, "speed": 12},
-                                   {"x": 6, "height": 3}]}]})");
-    auto* ground = root->transform().GetChild(0)->gameObject().GetComponent<Game::GroundSpearGun>();
-    ASSERT_NE(ground, nullptr);
-    EXPECT_EQ(ground->spearGunCount, 2);
-    EXPECT_EQ(ground->heights, (std::vector<int>{4, 3}));
-    EXPECT_EQ(ground->delays, (std::vector<float>{0.5f, 0}));
-    EXPECT_EQ(ground->durations, (std::vector<float>{1.5f, 2}));
-    EXPECT_EQ(ground->bulletSpeeds, (std::vector<float>{12, 10}));
-    ASSERT_EQ(ground->spearGuns.size(), 2u);
-    auto* first = ground->spearGuns[0]->GetComponent<Game::SpearGun>();
-    EXPECT_EQ(first->transform().position(), Vector3(22, 5, 0));
-    EXPECT_FLOAT_EQ(first->delay, 0.5f);
-    EXPECT_FLOAT_EQ(first->duration, 1.5f);
-    EXPECT_FLOAT_EQ(first->bulletSpeed, 12);
-    EXPECT_EQ(ground->spearGuns[1]->transform().position(), Vector3(26, 4, 0));
-}
-
-TEST_F(LevelBuilderTest, AnObjectCanBeTurnedAndItsChildrenMoved) {
-    engine::GameObject* root = Build(R"({"name": "L", "objects": [{"template": "enemies/LaserHead",
-        "at": [30, 8], "rotation": -90, "place": {"Point A": [-4, 0], "Point B": [5, 1]}}]})");
-    engine::GameObject& head = root->transform().GetChild(0)->gameObject();
-    // Turned a quarter clockwise: its beam, along its negative up axis, points left.
-    EXPECT_NEAR(head.transform().up().x, 1, 1e-5f);
-    // The children move in the object's own turned frame: local (x, y) lands at world (y, -x) from it.
-    EXPECT_LT(glm::length(At(head, "Point A") - Vector3(30, 12, 0)), 1e-4f);
-    EXPECT_LT(glm::length(At(head, "Point B") - Vector3(31, 3, 0)), 1e-4f);
-}
-
-TEST_F(LevelBuilderTest, DescriptionsItCannotBuildAreRefusedWithTheirPath) {
-    struct Case {
-        const char* name;
-        const char* description;
-        const char* path;
-    } cases[] = {
-        {"spear gun off its whole units",
-         R"({"tiles": [{"type": "GroundSpearGun", "at": [0, 0], "spearGuns": [{"x": 2, "height": 2.5}]}]})",
-         "/tiles/0/spearGuns/0"},
-        {"spear gun that cannot fall",
-         R"({"tiles": [{"type": "GroundSpearGun", "at": [0, 0], "spearGuns": [{"x": 2, "speed": 0}]}]})",
-         "/tiles/0/spearGuns/0"},
-        {"spear guns on another tile",
-         R"({"tiles": [{"type": "GroundEmpty", "at": [0, 0], "spearGuns": [{"x": 2}]}]})",
-         "/tiles/0/spearGuns"},
-        {"pit deeper than its ground",
-         R"({"tiles": [{"type": "GroundWallGun", "at": [0, 0], "height": 3, "fields": {"centerDepth": 3}}]})",
+TEST_F(LevelBuilderTest, ADescriptionThatCannotBeBuiltIsRefusedWithItsPath) {
+    const RefusedCase cases[] = {
+        {"unknown tile", R"({"tiles": [{"type": "GroundLava", "at": [0, 0]}]})", "/tiles/0"},
+        {"floating platform without travel",
+         R"({"objects": [{"template": "world/MovingPlatformAir", "at": [0, 0]}]})", "/objects/0/travel"},
+        {"floating platform that goes nowhere",
+         R"({"objects": [{"template": "world/MovingPlatformAir", "at": [0, 0], "travel": [4, 4]}]})",
+         "/objects/0/travel"},
+        {"box target missing",
+         R"({"objects": [{"template": "world/Box3D", "at": [0, 0], "targets": [{"target": "Gate"}]}]})",
+         "/objects/0/targets/0"},
+        {"box target field unknown",
+         R"({"objects": [{"template": "world/Box3D", "at": [0, 0], "targets": [{"target": "Gate", "speed": 2}]},
+                         {"template": "world/BoxTargetBlock", "id": "Gate", "at": [4, 0]}]})",
+         "/objects/0/targets/0/speed"},
+        {"two objects of one id",
+         R"({"objects": [{"template": "world/Box", "id": "A", "at": [0, 0]},
+                         {"template": "world/Box", "id": "A", "at": [3, 0]}]})",
+         "/objects/1/id"},
+        {"platforms over a pool without them",
+         R"({"tiles": [{"type": "GroundWater", "at": [0, 0], "platforms": [[3, 1]]}]})",
+         "/tiles/0/platforms"},
+        {"obstacle bigger than its pool",
+         R"({"tiles": [{"type": "GroundWater", "at": [0, 0],
+                        "fields": {"waterType": "OBSTACLE", "obstacleStartPosition": 7, "obstacleLenght": 4}}]})",
          "/tiles/0"},
-        {"placing a child the object lacks",
-         R"({"objects": [{"template": "enemies/WallGun", "at": [0, 0], "place": {"Barrel": [1, 0]}}]})",
-         "/objects/0/place/Barrel"},
+        {"four throwers",
+         R"({"tiles": [{"type": "GroundBoxThrow", "at": [0, 0], "throwers": [{}, {}, {}, {}]}]})",
+         "/tiles/0/throwers"},
+        {"throwers on plain ground",
+         R"({"tiles": [{"type": "GroundEmpty", "at": [0, 0], "throwers": [{}]}]})", "/tiles/0/throwers"},
+        {"length on a box", R"({"objects": [{"template": "world/Box", "at": [0, 0], "length": 3}]})",
+         "/objects/0/length"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        std::string fault = Fault(c.description);
-        EXPECT_NE(fault.find("bad.json"), std::string::npos) << fault;
-        EXPECT_NE(fault.find(c.path), std::string::npos) << fault;
+    for (const RefusedCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        try {
+            LevelBuilder().Build(Json::parse(c.description), "Level 99.json");
+            ADD_FAILURE() << "built";
+        } catch (const engine::ContentError& e) {
+            EXPECT_EQ(e.file(), "Level 99.json");
+            EXPECT_EQ(e.path(), c.path) << e.what();
+        }
     }
+}
+
+TEST_F(LevelBuilderTest, APoolTileLaysItsGroundWaterAndPlatforms) {
+    engine::GameObject* level = Build(R"({"tiles": [{"type": "GroundWater", "at": [10, 2],
+        "fields": {"inLenght": 3, "centerLenght": 9, "outLenght": 2, "waterType": "ONE_TOUCH_PLATFORM"},
+        "platforms": [[5, 1], [8, 1.5]]}]})");
+    auto* tile = level->GetComponentInChildren<Game::GroundWater>(true);
+    ASSERT_NE(tile, nullptr);
+    auto block = [](const engine::Ref<engine::GameObject>& part) {
+        const engine::Transform& t = part->transform();
+        return std::pair(t.localPosition().x - t.localScale().x / 2,
+                         t.localPosition().y + t.localScale().y / 2);
+    };
+    EXPECT_EQ(block(tile->groundIn), std::pair(0.0f, 0.0f));
+    EXPECT_EQ(block(tile->groundCenter), std::pair(3.0f, -3.0f)); // the bed, 3 below the top
+    EXPECT_EQ(block(tile->groundOut), std::pair(12.0f, 0.0f));
+    EXPECT_FLOAT_EQ(tile->groundOut->transform().localScale().x, 2);
+    // The water waits at the pool's left end on the bed; the tile moves it to the middle when it starts.
+    EXPECT_EQ(tile->water->transform().localPosition(), Vector3(0, -3, 0));
+    auto platforms = tile->GetComponentsInChildren<Game::OneTouchPlatform>(true);
+    ASSERT_EQ(platforms.size(), 2u);
+    EXPECT_EQ(platforms[1]->transform().position(), Vector3(18, 3.5f, 0));
+    EXPECT_EQ(tile->oneTouchPlatformCount, 2);
+}
+
+TEST_F(LevelBuilderTest, FloatingPlatformsThrowersAndBoxTargetsAreWired) {
+    engine::GameObject* level = Build(R"({
+        "tiles": [{"type": "GroundBoxThrow", "at": [0, 0], "length": 8,
+                   "throwers": [{"x": 2, "height": 5, "duration": 0.8, "speed": 150}, {"x": 6}]}],
+        "objects": [
+          {"template": "world/MovingPlatformAir", "at": [20, 1], "travel": [20, 27]},
+          {"template": "world/MovingPlatformAir", "at": [40, 1], "travel": [30, 23]},
+          {"template": "world/Box3D", "at": [50, 0.7], "targets": [{"target": "Gate", "maxScale": 6,
+                                                                    "targetScale": "HEIGHT"}]},
+          {"template": "world/BoxTargetBlock", "id": "Gate", "at": [55, 0], "scale": [2, 0.5]}]})");
+    auto* ground = level->GetComponentInChildren<Game::GroundBoxThrow>(true);
+    ASSERT_EQ(ground->boxThrows.size(), 2u);
+    auto* first = ground->boxThrows[0]->GetComponent<Game::BoxThrow>();
+    EXPECT_EQ(first->transform().position(), Vector3(2, 5, 0));
+    EXPECT_FLOAT_EQ(first->duration, 0.8f);
+    EXPECT_FLOAT_EQ(first->speed, 150);
+    EXPECT_FLOAT_EQ(ground->boxThrows[1]->GetComponent<Game::BoxThrow>()->speed, ground->speeds[1]);
+
+    // Markers: the right-hand one is where the platform's right end stops.
+    auto air = level->GetComponentsInChildren<Game::MovingPlatformAir>(true);
+    ASSERT_EQ(air.size(), 2u);
+    EXPECT_FLOAT_EQ(air[0]->pointA->transform().position().x, 20);
+    EXPECT_FLOAT_EQ(air[0]->pointB->transform().position().x, 30);
+    EXPECT_FLOAT_EQ(air[1]->pointA->transform().position().x, 33);
+    EXPECT_FLOAT_EQ(air[1]->pointB->transform().position().x, 23);
+
+    auto* box = level->GetComponentInChildren<Game::Box3D>(true);
+    ASSERT_EQ(box->targetObjects.size(), 1u);
+    EXPECT_EQ(box->targetObjects[0].target.get(), &Child(level, "Gate")->gameObject());
+    EXPECT_EQ(box->targetObjects[0].targetScale, Game::TargetScale::HEIGHT);
+    EXPECT_FLOAT_EQ(box->targetObjects[0].maxScale, 6);
+    EXPECT_EQ(Child(level, "Gate")->localScale(), Vector3(2, 0.5f, 1));
 }

@@ -17,10 +17,27 @@
 //                 "place": {"Point A": [-3, 0], "Point B": [3, 0]}}]}
 // An object's "rotation" turns it about z in degrees; "place" moves its named children (local x, y).
 // A tile's origin is its left end at the height of its top; "fields" set the tile component's fields.
+//
+// Platforms, water and boxes:
+//   {"type": "GroundWater", "at": [x, y], "fields": {"inLenght": 2, "centerLenght": 8, "outLenght": 2,
+//    "waterType": "ONE_TOUCH_PLATFORM"}, "platforms": [[x, y], ...], "obstacleTop": -1}
+//     the pool's bed lies 3 below the tile's top; platforms are one-touch platforms at tile offsets; an
+//     OBSTACLE pool gets a block from the bed up to obstacleTop (tile offset, default 0)
+//   {"type": "GroundBoxThrow", "at": [x, y], "length": 6,
+//    "throwers": [{"x": 3, "height": 5, "duration": 1, "speed": 120}]}
+//   {"template": "world/MovingPlatformAir", "at": [x, y], "travel": [from, to]}: the left end's x range,
+//     or with "isVertical" the height range; a floating platform needs its travel
+//   {"template": "world/MovingPlatform", "at": [x, y], "length": 4}: a ground-level platform's length
+//   {"template": "world/WaterBig", "at": [x, y], "length": 30}: big water of that width
+//   {"template": "...", "id": "Gate", "scale": [w, h]}: an object named for links, resized
+//   {"template": "world/Box3D", "at": [x, y], "targets": [{"target": "Gate", "maxScale": 6, ...}]}
+//     TargetObjects fields; every target must name an object's "id"
+//   {"template": "world/MovingPlatformAirStop", "at": [x, y], "size": [w, h]}
 #pragma once
 #include "engine/core/FieldTraits.h"
 
 #include <string>
+#include <vector>
 
 namespace engine {
 class GameObject;
@@ -41,6 +58,19 @@ class LevelBuilder {
     void WallGunPit(engine::GameObject& tile, float height);
     void SpearGuns(engine::GameObject& tile, const engine::Json& guns);
     void SetFields(engine::GameObject& go, const engine::Json& fields, const std::string& componentType);
+
+    // Platforms, water and boxes.
+    void WaterTile(engine::GameObject& tile, const engine::Json& description);
+    void BoxThrowTile(engine::GameObject& tile, const engine::Json& throwers);
+    void WorldObject(engine::GameObject& go, const engine::Json& object);
+    void LinkBoxTargets();
+
+    struct PendingTargets {
+        engine::GameObject* box;
+        engine::Json targets;
+        std::string jsonPath;
+    };
+    std::vector<PendingTargets> pendingTargets_;
 
     engine::FieldContext ctx_;
 };
