@@ -5,7 +5,10 @@
 #include "game/world/Box3D.h"
 #include "game/world/BoxThrow.h"
 #include "game/world/BoxYellow.h"
+#include "game/world/DarkMud.h"
+#include "game/world/FollowDarkMud.h"
 #include "game/world/GroundBoxThrow.h"
+#include "game/world/GroundDarkMud.h"
 #include "game/world/GroundDeathCoulumn.h"
 #include "game/world/GroundDeathSquare.h"
 #include "game/world/GroundEmpty.h"
@@ -45,6 +48,9 @@ void RegisterWorldTypes(engine::ComponentRegistry& registry) {
     registry.Register<OnOffPlatform>("OnOffPlatform");
     registry.Register<Water>("Water");
     registry.Register<WaterBig>("WaterBig");
+    registry.Register<DarkMud>("DarkMud");
+    registry.Register<GroundDarkMud>("GroundDarkMud");
+    registry.Register<FollowDarkMud>("FollowDarkMud");
     registry.Register<Box>("Box");
     registry.Register<Box3D>("Box3D");
     registry.Register<BoxThrow>("BoxThrow");

@@ -1,5 +1,6 @@
-// Building levels from their descriptions: the platform, water and box pieces are laid out as the game
-// expects them, and a description that cannot be built is refused with its file and JSON path.
+// Building levels from their descriptions: the platform, water and box pieces, columns and pendulums are
+// laid out as the game expects them, and a description that cannot be built is refused with its file and JSON
+// path.
 #include "LevelBuilder.h"
 
 #include "engine/core/ContentError.h"
@@ -8,11 +9,18 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Template.h"
 #include "game/GameTypes.h"
+#include "game/traps/DeathCoulumn.h"
+#include "game/traps/DeathPendulum.h"
+#include "game/traps/StakeGenerator.h"
 #include "game/world/Box3D.h"
 #include "game/world/BoxThrow.h"
+#include "game/world/DarkMud.h"
 #include "game/world/GroundBoxThrow.h"
+#include "game/world/GroundDarkMud.h"
+#include "game/world/GroundDeathCoulumn.h"
 #include "game/world/GroundWater.h"
 #include "game/world/MovingPlatformAir.h"
+#include "game/world/OnOffPlatform.h"
 #include "game/world/OneTouchPlatform.h"
 #include "game/world/Water.h"
 
@@ -83,6 +91,14 @@ TEST_F(LevelBuilderTest, ADescriptionThatCannotBeBuiltIsRefusedWithItsPath) {
          R"({"tiles": [{"type": "GroundWater", "at": [0, 0],
                         "fields": {"waterType": "OBSTACLE", "obstacleStartPosition": 7, "obstacleLenght": 4}}]})",
          "/tiles/0"},
+        {"platforms over a mud pit without them",
+         R"({"tiles": [{"type": "GroundDarkMud", "at": [0, 0], "platforms": [[3, 1]]}]})",
+         "/tiles/0/platforms"},
+        {"on-off platforms beyond their timetables",
+         R"({"tiles": [{"type": "GroundDarkMud", "at": [0, 0],
+                        "fields": {"darkMudType": "ON_OFF_PLATFORM", "delays": [0]},
+                        "platforms": [[3, 1], [5, 1]]}]})",
+         "/tiles/0/platforms"},
         {"four throwers",
          R"({"tiles": [{"type": "GroundBoxThrow", "at": [0, 0], "throwers": [{}, {}, {}, {}]}]})",
          "/tiles/0/throwers"},
@@ -90,6 +106,23 @@ TEST_F(LevelBuilderTest, ADescriptionThatCannotBeBuiltIsRefusedWithItsPath) {
          R"({"tiles": [{"type": "GroundEmpty", "at": [0, 0], "throwers": [{}]}]})", "/tiles/0/throwers"},
         {"length on a box", R"({"objects": [{"template": "world/Box", "at": [0, 0], "length": 3}]})",
          "/objects/0/length"},
+        {"pendulum with no curve",
+         R"({"objects": [{"template": "traps/DeathPendulum", "at": [0, 6],
+                          "fields": {"DeathPendulum": {"curveLoop": []}}}]})",
+         "/objects/0"},
+        {"turning pendulum whose curve takes no time",
+         R"({"objects": [{"template": "traps/DeathPendulum", "at": [0, 6],
+                          "fields": {"DeathPendulum": {"pendulumType": "ROTATE_CLOCKWISE",
+                                                       "curveRotateClockwise": [[0, 0], [0, 1]]}}}]})",
+         "/objects/0"},
+        {"column tile without columns", R"({"tiles": [{"type": "GroundDeathCoulumn", "at": [0, 0]}]})",
+         "/tiles/0/columns"},
+        {"column hanging on the ground",
+         R"({"tiles": [{"type": "GroundDeathCoulumn", "at": [0, 0], "columns": [{"height": 1}]}]})",
+         "/tiles/0/columns/0"},
+        {"four columns",
+         R"({"tiles": [{"type": "GroundDeathCoulumn", "at": [0, 0], "columns": [{}, {}, {}, {}]}]})",
+         "/tiles/0/columns"},
     };
     for (const RefusedCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -126,6 +159,36 @@ TEST_F(LevelBuilderTest, APoolTileLaysItsGroundWaterAndPlatforms) {
     EXPECT_EQ(tile->oneTouchPlatformCount, 2);
 }
 
+TEST_F(LevelBuilderTest, AMudTileLaysItsGroundMudAndThePlatformsOfItsType) {
+    struct Case {
+        const char* type;
+        int oneTouch, onOff;
+    };
+    const Case cases[] = {{"NONE", 0, 0}, {"ONE_TOUCH_PLATFORM", 2, 0}, {"ON_OFF_PLATFORM", 0, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        std::string platforms = c.oneTouch + c.onOff ? R"(, "platforms": [[3, 0.5], [5, 0.5]])" : "";
+        std::string fields = R"({"inLenght": 2, "centerLenght": 5, "outLenght": 3, "darkMudType": ")" +
+                             std::string(c.type) + R"("})";
+        engine::GameObject* level =
+            Build(R"({"tiles": [{"type": "GroundDarkMud", "at": [10, 2], "height": 12, "fields": )" + fields +
+                  platforms + "}]}");
+        auto* tile = level->GetComponentInChildren<Game::GroundDarkMud>(true);
+        ASSERT_NE(tile, nullptr);
+        EXPECT_EQ(tile->groundHeight, 12);
+        const engine::Transform& bed = tile->groundCenter->transform();
+        EXPECT_EQ(bed.localPosition(), Vector3(4.5f, -7, 0)); // its top 1 below the tile's
+        EXPECT_EQ(bed.localScale(), Vector3(5, 12, 2));
+        EXPECT_EQ(tile->groundOut->transform().localPosition(), Vector3(8.5f, -6, 0));
+        EXPECT_EQ(tile->darkMud->transform().localPosition(), Vector3(0, -1, 0));
+        EXPECT_EQ(tile->GetComponentsInChildren<Game::OneTouchPlatform>(true).size(), size_t(c.oneTouch));
+        EXPECT_EQ(tile->GetComponentsInChildren<Game::OnOffPlatform>(true).size(), size_t(c.onOff));
+        EXPECT_EQ(tile->oneTouchPlatformCount, c.oneTouch);
+        EXPECT_EQ(tile->onOffPlatformCount, c.onOff);
+        rt->DestroyImmediate(holder);
+    }
+}
+
 TEST_F(LevelBuilderTest, FloatingPlatformsThrowersAndBoxTargetsAreWired) {
     engine::GameObject* level = Build(R"({
         "tiles": [{"type": "GroundBoxThrow", "at": [0, 0], "length": 8,
@@ -158,4 +221,30 @@ TEST_F(LevelBuilderTest, FloatingPlatformsThrowersAndBoxTargetsAreWired) {
     EXPECT_EQ(box->targetObjects[0].targetScale, Game::TargetScale::HEIGHT);
     EXPECT_FLOAT_EQ(box->targetObjects[0].maxScale, 6);
     EXPECT_EQ(Child(level, "Gate")->localScale(), Vector3(2, 0.5f, 1));
+}
+
+TEST_F(LevelBuilderTest, ColumnsHangOverTheirTileAndPendulumsLayOutTheirStick) {
+    engine::GameObject* level =
+        Build(R"({"tiles": [{"type": "GroundDeathCoulumn", "at": [10, 2], "length": 12,
+        "columns": [{"x": 3, "length": 2, "height": 5, "wait": 0.5, "down": 40, "back": 8},
+                    {"x": 8, "height": 4}]}],
+        "objects": [{"template": "traps/DeathPendulum", "at": [30, 8],
+                     "fields": {"DeathPendulum": {"stickLenght": 5}}}]})");
+    auto* tile = level->GetComponentInChildren<Game::GroundDeathCoulumn>(true);
+    ASSERT_NE(tile, nullptr);
+    EXPECT_EQ(tile->deathCoulumnCount, 2);
+    EXPECT_EQ(tile->heights, (std::vector<int>{5, 4}));
+    EXPECT_EQ(tile->lenghts, (std::vector<int>{2, 1}));
+    ASSERT_EQ(tile->deathCoulumns.size(), 2u);
+    auto* column = tile->deathCoulumns[0]->GetComponent<Game::DeathCoulumn>();
+    EXPECT_EQ(column->transform().position(), Vector3(13, 7, 0));
+    EXPECT_EQ(column->targetPoint->transform().position(), Vector3(13, 2, 0)) << "strikes the tile's ground";
+    EXPECT_FLOAT_EQ(column->waitTime, 0.5f);
+    EXPECT_EQ(column->stakeGenerator->stakesParent->transform().childCount(), 3)
+        << "a head two wide, built anew";
+    EXPECT_EQ(column->pistonHeadStartPoint, column->stakeGenerator->transform().position());
+    auto* pendulum = level->GetComponentInChildren<Game::DeathPendulum>(true);
+    ASSERT_NE(pendulum, nullptr);
+    EXPECT_EQ(pendulum->head->transform().position(), Vector3(30, 3, 0));
+    EXPECT_FLOAT_EQ(pendulum->stick->transform().localScale().y, 5);
 }

@@ -9,10 +9,15 @@
 #include "game/enemies/WallGun.h"
 #include "game/level/LevelInfo.h"
 #include "game/level/LevelSaveControl.h"
+#include "game/traps/DeathCoulumn.h"
+#include "game/traps/DeathPendulum.h"
 #include "game/traps/StakeGenerator.h"
 #include "game/world/Box3D.h"
 #include "game/world/BoxThrow.h"
+#include "game/world/DarkMud.h"
 #include "game/world/GroundBoxThrow.h"
+#include "game/world/GroundDarkMud.h"
+#include "game/world/GroundDeathCoulumn.h"
 #include "game/world/GroundDeathSquare.h"
 #include "game/world/GroundSpearGun.h"
 #include "game/world/GroundStake.h"
@@ -25,6 +30,7 @@
 #include "game/world/Water.h"
 #include "game/world/WaterBig.h"
 
+#include <algorithm>
 #include <cmath>
 
 using engine::Json;
@@ -118,6 +124,10 @@ engine::GameObject& LevelBuilder::Tile(const Json& tile, engine::Transform& root
         WaterTile(*go, tile);
         return *go;
     }
+    if (go->GetComponent<Game::GroundDarkMud>()) {
+        MudTile(*go, tile);
+        return *go;
+    }
     SizeGround(*go, length, height);
     if (tile.contains("spearGuns")) {
         engine::FieldContext::Scope s(ctx_, "spearGuns");
@@ -132,6 +142,11 @@ engine::GameObject& LevelBuilder::Tile(const Json& tile, engine::Transform& root
         Stakes(*go, tile["stakes"]);
     }
     if (go->GetComponent<Game::GroundDeathSquare>()) DeathSquare(*go, length);
+    if (go->GetComponent<Game::GroundDeathCoulumn>()) {
+        engine::FieldContext::Scope s(ctx_, "columns");
+        if (!tile.contains("columns")) ctx_.Fail("a GroundDeathCoulumn tile needs its columns");
+        DeathCoulumns(*go, tile["columns"]);
+    }
     return *go;
 }
 
@@ -294,6 +309,7 @@ void LevelBuilder::Object(const Json& object, engine::Transform& root) {
         }
     }
     WorldObject(*go, object);
+    LayOutTraps(*go);
 }
 
 void LevelBuilder::SetFields(engine::GameObject& go, const Json& fields, const std::string& componentType) {
@@ -308,16 +324,80 @@ void LevelBuilder::SetFields(engine::GameObject& go, const Json& fields, const s
     engine::ComponentRegistry::Global().ReadComponent(*c, fields, read);
 }
 
+// Each column hangs over the tile's ground, its head built anew by the game's own set-up; the tile's
+// arrays record what each was given.
+void LevelBuilder::DeathCoulumns(engine::GameObject& tile, const Json& columns) {
+    auto* ground = tile.GetComponent<Game::GroundDeathCoulumn>();
+    if (!columns.is_array() || columns.empty() || columns.size() > 3)
+        ctx_.Fail("expected one to three columns");
+    engine::Transform* parent = tile.transform().Find("Death Coulumns");
+    if (!parent) ctx_.Fail("the tile has no \"Death Coulumns\" group");
+    const engine::Template& templ = engine::Resources::Load("traps/DeathCoulumn");
+    if (!templ) ctx_.Fail("no template \"traps/DeathCoulumn\"");
+    Vector3 origin = tile.transform().position();
+    size_t n = columns.size();
+    ground->deathCoulumnCount = static_cast<int>(n);
+    ground->heights.assign(n, 0);
+    ground->lenghts.assign(n, 0);
+    ground->waitTimes.assign(n, 0);
+    ground->deathSpeeds.assign(n, 0);
+    ground->backSpeeds.assign(n, 0);
+    ground->deathCoulumns.clear();
+    for (size_t i = 0; i < n; ++i) {
+        engine::FieldContext::Scope s(ctx_, std::to_string(i));
+        const Json& c = columns[i];
+        float width = Number(c, "length", 1, ctx_);
+        int height = static_cast<int>(Number(c, "height", 4, ctx_));
+        float wait = Number(c, "wait", 1, ctx_);
+        float down = Number(c, "down", 50, ctx_);
+        float back = Number(c, "back", 100, ctx_);
+        if (width < 0.5f) ctx_.Fail("a column is at least 0.5 wide");
+        if (height < 2) ctx_.Fail("a column hangs at least 2 over the ground");
+        if (wait < 0 || down <= 0 || back <= 0)
+            ctx_.Fail("wait must not be negative, speeds must be positive");
+        engine::GameObject* go = engine::Instantiate(templ, origin + Vector3(Number(c, "x", 1, ctx_), 0, 0),
+                                                     engine::math::kIdentity, parent);
+        go->name += " " + std::to_string(i);
+        auto* column = go->GetComponent<Game::DeathCoulumn>();
+        // The template carries a ready head for hand placement; the column builds this one anew.
+        auto* head = column->stakeGenerator.get();
+        if (head->stakesParent) engine::Runtime::Current().DestroyImmediate(head->stakesParent.get());
+        column->SetDeathCoulumn(origin, width, height, wait, down, back);
+        if (engine::Transform* mount = go->transform().Find("Mount"))
+            mount->SetLocalScale({width + 0.4f, mount->localScale().y, mount->localScale().z});
+        ground->heights[i] = height;
+        ground->lenghts[i] = static_cast<int>(width);
+        ground->waitTimes[i] = wait;
+        ground->deathSpeeds[i] = down;
+        ground->backSpeeds[i] = back;
+        ground->deathCoulumns.emplace_back(go);
+    }
+}
+
+void LevelBuilder::LayOutTraps(engine::GameObject& object) {
+    if (auto* pendulum = object.GetComponent<Game::DeathPendulum>()) {
+        const engine::AnimationCurve* curve = &pendulum->curveLoop;
+        if (pendulum->pendulumType == Game::PendulumType::ROTATE_CLOCKWISE)
+            curve = &pendulum->curveRotateClockwise;
+        if (pendulum->pendulumType == Game::PendulumType::ROTATE_COUNTER_CLOCKWISE)
+            curve = &pendulum->curveRotateCounterClockwise;
+        if (curve->keys.size() < 2 || curve->duration() <= curve->keys.front().time)
+            ctx_.Fail("the pendulum's curve for its type needs at least two keys over some time");
+        if (pendulum->stickLenght < 1) ctx_.Fail("a pendulum's stick is at least 1 long");
+        pendulum->SetLenght();
+    }
+}
+
 // ---- Platforms, water and boxes ----
 
-// The pool tile: entry block, bed 3 below the top, exit block; the water's origin at the pool's left end on
-// the bed (the tile moves it to the pool's middle before the first frame).
-void LevelBuilder::WaterTile(engine::GameObject& tile, const Json& description) {
-    auto* ground = tile.GetComponent<Game::GroundWater>();
+// The pool tiles: entry block, bed `depth` below the top, exit block; the pool's origin at the pool's left
+// end on the bed (the tile moves it to the pool's middle before the first frame).
+void LevelBuilder::PoolTile(Game::PoolGround& ground, float depth, engine::Component* pool,
+                            const Json& description) {
     float height = Number(description, "height", 20, ctx_);
-    float in = static_cast<float>(ground->inLenght);
-    float center = static_cast<float>(ground->centerLenght);
-    float out = static_cast<float>(ground->outLenght);
+    float in = static_cast<float>(ground.inLenght);
+    float center = static_cast<float>(ground.centerLenght);
+    float out = static_cast<float>(ground.outLenght);
     if (in < 1 || out < 1 || center < 2)
         ctx_.Fail("a pool needs inLenght and outLenght of 1 and a centerLenght of 2");
     auto block = [&](engine::Ref<engine::GameObject>& part, float left, float width, float top) {
@@ -325,13 +405,40 @@ void LevelBuilder::WaterTile(engine::GameObject& tile, const Json& description) 
         part->transform().SetLocalPosition({left + width / 2, top - height / 2, 0});
         part->transform().SetLocalScale({width, height, 2});
     };
-    const float bed = -Game::GroundWater::WATER_HEIGHT;
-    block(ground->groundIn, 0, in, 0);
-    block(ground->groundCenter, in, center, bed);
-    block(ground->groundOut, in + center, out, 0);
-    if (!ground->water) ctx_.Fail("the pool tile has no water");
-    ground->water->transform().SetLocalPosition({0, bed, 0});
+    block(ground.groundIn, 0, in, 0);
+    block(ground.groundCenter, in, center, -depth);
+    block(ground.groundOut, in + center, out, 0);
+    if (!pool) ctx_.Fail("the pool tile has nothing in its pool");
+    pool->transform().SetLocalPosition({0, -depth, 0});
+}
 
+// Platforms of one template at tile offsets, for the pool type that carries them; how many were placed.
+int LevelBuilder::PoolPlatforms(engine::GameObject& tile, const Json& description, bool isCarried,
+                                const std::string& templatePath) {
+    if (!description.contains("platforms")) return 0;
+    engine::FieldContext::Scope s(ctx_, "platforms");
+    const Json& list = description["platforms"];
+    if (!isCarried || !list.is_array())
+        ctx_.Fail("only a pool of a platform type carries a list of platforms");
+    const engine::Template& platform = engine::Resources::Load(templatePath);
+    if (!platform) ctx_.Fail("no template \"" + templatePath + "\"");
+    for (size_t i = 0; i < list.size(); ++i) {
+        engine::FieldContext::Scope si(ctx_, std::to_string(i));
+        engine::Vector2 at;
+        engine::FieldTraits<engine::Vector2>::Read(at, list[i], ctx_);
+        engine::GameObject* go = platform.Instantiate(&tile.transform());
+        go->name += " " + std::to_string(i);
+        go->transform().SetLocalPosition({at.x, at.y, 0});
+    }
+    return static_cast<int>(list.size());
+}
+
+void LevelBuilder::WaterTile(engine::GameObject& tile, const Json& description) {
+    auto* ground = tile.GetComponent<Game::GroundWater>();
+    const float bed = -Game::GroundWater::WATER_HEIGHT;
+    PoolTile(*ground, Game::GroundWater::WATER_HEIGHT, ground->water.get(), description);
+    float in = static_cast<float>(ground->inLenght);
+    float center = static_cast<float>(ground->centerLenght);
     if (ground->waterType == Game::WaterType::OBSTACLE) {
         const engine::Template& core = engine::Resources::Load("world/GroundCore");
         engine::GameObject* obstacle = core.Instantiate(&tile.transform());
@@ -345,21 +452,36 @@ void LevelBuilder::WaterTile(engine::GameObject& tile, const Json& description) 
         obstacle->transform().SetLocalScale({width, top - bed, 2});
         ground->obstacle = obstacle;
     }
-    if (description.contains("platforms")) {
+    if (description.contains("platforms"))
+        ground->oneTouchPlatformCount =
+            PoolPlatforms(tile, description, ground->waterType == Game::WaterType::ONE_TOUCH_PLATFORM,
+                          "world/OneTouchPlatform");
+}
+
+// The mud tile: its one-touch or on-off platforms at tile offsets; on-off ones take their timetables from
+// the tile's onDuration, offDuration and delays, which must cover them.
+void LevelBuilder::MudTile(engine::GameObject& tile, const Json& description) {
+    auto* ground = tile.GetComponent<Game::GroundDarkMud>();
+    PoolTile(*ground, Game::GroundDarkMud::MUD_DEPTH, ground->darkMud.get(), description);
+    if (!description.contains("platforms")) return;
+    switch (ground->darkMudType) {
+    case Game::DarkMudType::ON_OFF_PLATFORM: {
+        int count = PoolPlatforms(tile, description, true, "world/OnOffPlatform");
+        size_t timed =
+            std::min({ground->onDuration.size(), ground->offDuration.size(), ground->delays.size()});
         engine::FieldContext::Scope s(ctx_, "platforms");
-        const Json& list = description["platforms"];
-        if (ground->waterType != Game::WaterType::ONE_TOUCH_PLATFORM || !list.is_array())
-            ctx_.Fail("only a ONE_TOUCH_PLATFORM pool carries a list of platforms");
-        const engine::Template& platform = engine::Resources::Load("world/OneTouchPlatform");
-        for (size_t i = 0; i < list.size(); ++i) {
-            engine::FieldContext::Scope si(ctx_, std::to_string(i));
-            engine::Vector2 at;
-            engine::FieldTraits<engine::Vector2>::Read(at, list[i], ctx_);
-            engine::GameObject* go = platform.Instantiate(&tile.transform());
-            go->name += " " + std::to_string(i);
-            go->transform().SetLocalPosition({at.x, at.y, 0});
-        }
-        ground->oneTouchPlatformCount = static_cast<int>(list.size());
+        if (static_cast<size_t>(count) > timed)
+            ctx_.Fail("every on-off platform needs its entry in onDuration, offDuration and delays");
+        ground->onOffPlatformCount = count;
+        break;
+    }
+    case Game::DarkMudType::ONE_TOUCH_PLATFORM:
+        ground->oneTouchPlatformCount = PoolPlatforms(tile, description, true, "world/OneTouchPlatform");
+        break;
+    case Game::DarkMudType::NONE:
+    case Game::DarkMudType::MOVING_PLATFORM:
+        PoolPlatforms(tile, description, false, "");
+        break;
     }
 }
 
