@@ -9,6 +9,7 @@
 #include "game/core/ILevelPanels.h"
 #include "game/core/LevelConstants.h"
 #include "game/core/Scenes.h"
+#include "game/enemies/Bullet.h"
 #include "game/enemies/Enemy.h"
 #include "game/level/LevelInfo.h"
 #include "game/level/LevelSaveControl.h"
@@ -126,8 +127,10 @@ void LevelCreator::CreateNorix(bool isRecreate) {
         if (!levelSaveControl) return;
         engine::Ref<LevelCreator> self = this;
         levelSaveControl->LoadObjects([self](bool isDone) {
-            if (isDone && self && self->levelSaveControl)
-                self->SetNorixDark(self->levelSaveControl->savedPosition);
+            if (!isDone || !self || !self->levelSaveControl) return;
+            // Shots fired at the old Norix would greet the new one at the checkpoint.
+            Bullet::ClearAll();
+            self->SetNorixDark(self->levelSaveControl->savedPosition);
         });
     } else if (isCreateAtStartPoint && startPoint) {
         SetNorixDark(startPoint->transform().position());
