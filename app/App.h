@@ -28,6 +28,7 @@ class App {
     bool PrepareLevel(int level, const std::string& difficulty);
     bool LevelCompleted() const;
     int PlayReplay(const ReplayScript& replay);
+    bool OpenReplayDisplay(const ReplayScript& replay);
     std::optional<ReplayScript> LoadReplay() const;
     ReplayScript NewRecording(int level) const;
     bool SaveRecording(const ReplayScript& recording) const;
