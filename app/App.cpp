@@ -21,7 +21,10 @@
 #include "game/persistence/DefaultDataControl.h"
 #include "game/persistence/PlayerDataControl.h"
 #include "game/persistence/SaveLoad.h"
+#include "game/services/ServicesConfig.h"
 #include "sandbox/SandboxTypes.h"
+#include "sdk/analytics/Analytics.h"
+#include "sdk/remoteconfig/RemoteConfig.h"
 
 #include <chrono>
 #include <cstdio>
@@ -35,7 +38,7 @@ namespace {
 
 std::optional<Constants::DifficultyLevel> DifficultyByName(const std::string& name) {
     using D = Constants::DifficultyLevel;
-    if (name.empty() || name == "Normal" || name == "NORMAL") return D::NORMAL;
+    if (name == "Normal" || name == "NORMAL") return D::NORMAL;
     if (name == "VeryEasy" || name == "Very Easy" || name == "VERY_EASY") return D::VERY_EASY;
     if (name == "Easy" || name == "EASY") return D::EASY;
     if (name == "Hard" || name == "HARD") return D::HARD;
@@ -48,6 +51,9 @@ App::App(Options options) : options_(std::move(options)) {}
 
 App::~App() {
     runtime_.reset();
+    // A fetch still running ends within its timeout; it must not outlive the program's state.
+    sdk::RemoteConfig::Reset();
+    sdk::Analytics::Reset();
     display_.reset();
     if (!temporaryDataDir_.empty()) {
         std::error_code ec;
@@ -76,6 +82,13 @@ bool App::Boot() {
     }
     engine::Log::OpenFile(engine::DataPath::Get() + "/norix.log");
     if (options_.seed) engine::Random::Seed(*options_.seed);
+    if (options_.seed) ADS::ServicesConfig::seedOverride = *options_.seed;
+    if (!options_.remoteConfig.empty()) ADS::ServicesConfig::remoteConfigOverride = options_.remoteConfig;
+    // In a run nobody plays by hand (headless, replays, routes) an advertisement closes itself once it
+    // has run. A screenshot's replay closes it as a player would.
+    if (options_.screenshot.empty() &&
+        (options_.headless || !options_.replay.empty() || !options_.route.empty()))
+        ADS::ServicesConfig::autoCloseOverride = 0;
     runtime_ = std::make_unique<engine::Runtime>();
     // A replay watched in a window is heard; everything else runs silent.
     runtime_->headless =
@@ -86,6 +99,7 @@ bool App::Boot() {
 
 int App::Run() {
     if (!Boot()) return 1;
+    if (options_.events) return PrintEvents();
     if (!options_.screenshot.empty()) return RunScreenshot();
     if (!options_.route.empty()) return PlayRoute();
     if (options_.headless || !options_.replay.empty())
@@ -177,14 +191,15 @@ int App::RunScene() {
 
 // The settings and progress are loaded first, as at a normal start, so that the chosen level wins.
 bool App::PrepareLevel(int level, const std::string& difficulty) {
-    auto difficultyLevel = DifficultyByName(difficulty);
-    if (!difficultyLevel) {
+    // Without --difficulty the stored one, which the remote configuration sets, stands.
+    std::optional<Constants::DifficultyLevel> difficultyLevel;
+    if (!difficulty.empty() && !(difficultyLevel = DifficultyByName(difficulty))) {
         engine::Log::Error("Unknown difficulty \"{}\"", difficulty);
         return false;
     }
     runtime_->CreateObject("SaveLoad")->AddComponent<Tarn::SaveLoad>();
     runtime_->Step(options_.fixedDt);
-    Tarn::DefaultDataControl::Instance()->Difficulty = *difficultyLevel;
+    if (difficultyLevel) Tarn::DefaultDataControl::Instance()->Difficulty = *difficultyLevel;
     Tarn::PlayerDataControl::Instance()->SetSelectedLevel(level);
     level_ = level;
     runtime_->LoadSceneNow(static_cast<int>(Constants::Scenes::GAME));
@@ -367,6 +382,15 @@ void App::Trace() const {
         start = end + 1;
     }
     if (!line.empty()) std::printf("frame %ld%s\n", engine::Time::frameCount, line.c_str());
+}
+
+int App::PrintEvents() const {
+    auto events = sdk::Analytics::ReadEvents(engine::DataPath::Get());
+    for (const sdk::LoggedEvent& e : events)
+        std::printf("%lld  %s  %s%s%s\n", e.id, e.time.c_str(), e.name.c_str(),
+                    e.parameters == "{}" ? "" : "  ", e.parameters == "{}" ? "" : e.parameters.c_str());
+    std::printf("%zu events\n", events.size());
+    return 0;
 }
 
 void App::PrintSummary() const {

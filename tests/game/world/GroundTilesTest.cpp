@@ -12,6 +12,7 @@
 #include "game/world/GroundSpearGun.h"
 #include "game/world/GroundStake.h"
 #include "game/world/GroundWallGun.h"
+#include "game/world/GroundWater.h"
 #include "game/world/Roof.h"
 
 #include <functional>
@@ -48,6 +49,11 @@ TEST_F(NorixFixture, EveryTileTemplateCarriesItsTileAndASolidGroundBlock) {
          [](engine::GameObject& go) {
              auto* tile = go.GetComponent<Game::GroundWallGun>();
              return tile ? tile->groundCenter.get() : nullptr;
+         }},
+        {"world/GroundWater",
+         [](engine::GameObject& go) {
+             auto* tile = go.GetComponent<Game::GroundWater>();
+             return tile ? tile->groundIn.get() : nullptr;
          }},
     };
     for (const TileCase& c : cases) {
