@@ -95,7 +95,10 @@ LevelInfo* LevelCreator::InstantiateLevel(int levelIndex) {
 void LevelCreator::FindSpecialObjects() {
     auto first = [this](const char* typeName) -> IChaser* {
         std::vector<engine::Component*> found = levelInfo->ComponentsOfType(typeName);
-        return found.empty() ? nullptr : dynamic_cast<IChaser*>(found.front());
+        if (found.empty()) return nullptr;
+        auto* chaser = dynamic_cast<IChaser*>(found.front());
+        if (!chaser) engine::Log::Error("{} is no IChaser: the player cannot stop it", typeName);
+        return chaser;
     };
     followDeath = first("FollowDeath");
     followDarkMud = first("FollowDarkMud");
