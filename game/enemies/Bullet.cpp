@@ -56,6 +56,7 @@ engine::Routine Bullet::CreateAnimation() {
 }
 
 void Bullet::OnCollisionEnter(const engine::Collision& collision) {
+    if (IsEnded()) return;
     if (collision.gameObject) Kill(*collision.gameObject);
     if (collision.contactCount() > 0 && IsVisible()) {
         const engine::ContactPoint& contact = collision.GetContact(0);
@@ -82,6 +83,10 @@ bool Bullet::Kill(engine::GameObject& target) {
     if (!death) return false;
     death->Death();
     return true;
+}
+
+bool Bullet::IsEnded() const {
+    return gameObject().isDestroyQueued();
 }
 
 bool Bullet::IsVisible() const {

@@ -53,6 +53,8 @@ class Bullet : public engine::Behaviour {
     // The first IDeath on the object or its children dies; false when there is none.
     static bool Kill(engine::GameObject& target);
     bool IsVisible() const;
+    // Several contacts can arrive in the step that ends a projectile; only the first one counts.
+    bool IsEnded() const;
     // Creates `effect` at `position`, its up axis along `up` (no rotation when up is zero), for `seconds`.
     static void CreateEffect(const engine::TemplateRef& effect, const engine::Vector3& position,
                              const engine::Vector3& up, float seconds);

@@ -20,11 +20,13 @@ void BulletCube::Hit(engine::GameObject& target) {
 }
 
 void BulletCube::OnTriggerEnter(engine::Collider& other) {
+    if (IsEnded()) return;
     Hit(other.gameObject());
     if (other.gameObject().tag != "Norix") engine::Destroy(&gameObject());
 }
 
 void BulletCube::OnCollisionEnter(const engine::Collision& collision) {
+    if (IsEnded()) return;
     if (!collision.gameObject) return;
     Hit(*collision.gameObject);
     if (!collision.gameObject->GetComponent<InputControl>()) engine::Destroy(&gameObject());

@@ -56,6 +56,7 @@ engine::Routine BulletMissile::Steer() {
 }
 
 void BulletMissile::OnCollisionEnter(const engine::Collision& collision) {
+    if (IsEnded()) return;
     if (collision.gameObject) Kill(*collision.gameObject);
     DestroyBullet(collision.contactCount() > 0 ? collision.GetContact(0).normal : Vector3(0, 1, 0));
 }

@@ -13,6 +13,7 @@ void BulletPowerBall::Describe(engine::TypeBuilder<BulletPowerBall>& b) {
 }
 
 void BulletPowerBall::OnCollisionEnter(const engine::Collision& collision) {
+    if (IsEnded()) return;
     if (collision.gameObject) {
         Kill(*collision.gameObject);
         if (auto* destructable = collision.gameObject->GetComponentInChildren<IDestructable>())

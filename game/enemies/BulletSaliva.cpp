@@ -24,7 +24,7 @@ void BulletSaliva::FixedUpdate() {
 }
 
 void BulletSaliva::OnCollisionEnter(const engine::Collision& collision) {
-    if (gameObject().isDestroyQueued()) return;
+    if (IsEnded()) return;
     if (collision.gameObject) Kill(*collision.gameObject);
     if (IsCreateBulletDestroyEffect)
         CreateEffect(prefabBulletImpactEffect, transform().position(), {0, 0, 0}, 1);

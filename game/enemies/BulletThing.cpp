@@ -14,6 +14,7 @@ void BulletThing::Describe(engine::TypeBuilder<BulletThing>& b) {
 }
 
 void BulletThing::OnCollisionEnter(const engine::Collision& collision) {
+    if (IsEnded()) return;
     if (collision.gameObject) {
         Kill(*collision.gameObject);
         if (auto* explodable = collision.gameObject->GetComponentInChildren<IExplodable>())

@@ -32,7 +32,6 @@ void DeathSquare::Describe(engine::TypeBuilder<DeathSquare>& b) {
         .Field("pointL", &DeathSquare::pointL)
         .Field("moveSpeed", &DeathSquare::moveSpeed)
         .Field("clipAlert", &DeathSquare::clipAlert)
-        .Field("clipAlert", &DeathSquare::clipAlert)
         .Field("colorAutoMoveEye", &DeathSquare::colorAutoMoveEye)
         .Field("colorSensorEye", &DeathSquare::colorSensorEye);
 }

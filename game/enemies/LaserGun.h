@@ -4,7 +4,6 @@
 // to 70). Out of range, behind cover or hiding for 0.1 s in a row, dead or gone, and it sweeps again.
 // Angles in degrees; the range is measured from the gun's rest direction, not the barrel's present one.
 #pragma once
-#include "engine/core/EnumInfo.h"
 #include "engine/core/Gradient.h"
 #include "engine/core/LayerMask.h"
 #include "engine/core/MathTypes.h"
@@ -86,9 +85,3 @@ class LaserGun : public Enemy {
 };
 
 } // namespace Game
-
-ENGINE_ENUM(Game::LaserGun::TargetStatus, {Game::LaserGun::TargetStatus::AVAILABLE, "AVAILABLE"},
-            {Game::LaserGun::TargetStatus::REMOVED, "REMOVED"},
-            {Game::LaserGun::TargetStatus::DEATH, "DEATH"},
-            {Game::LaserGun::TargetStatus::OUT_OF_RANGE, "OUT_OF_RANGE"},
-            {Game::LaserGun::TargetStatus::HIDING, "HIDING"})

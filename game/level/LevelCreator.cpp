@@ -9,6 +9,7 @@
 #include "game/core/ILevelPanels.h"
 #include "game/core/LevelConstants.h"
 #include "game/core/Scenes.h"
+#include "game/enemies/Boss.h"
 #include "game/enemies/Bullet.h"
 #include "game/enemies/Enemy.h"
 #include "game/level/LevelInfo.h"
@@ -65,6 +66,7 @@ bool LevelCreator::CreateLevel(int levelIndex) {
     SetStones();
     SetGameContinue();
     SetDarkArea();
+    SetBossText();
     if (isDisableEnemies) DisableEnemies();
     return true;
 }
@@ -95,11 +97,23 @@ LevelInfo* LevelCreator::InstantiateLevel(int levelIndex) {
 void LevelCreator::FindSpecialObjects() {
     auto first = [this](const char* typeName) -> IChaser* {
         std::vector<engine::Component*> found = levelInfo->ComponentsOfType(typeName);
-        return found.empty() ? nullptr : dynamic_cast<IChaser*>(found.front());
+        if (found.empty()) return nullptr;
+        auto* chaser = dynamic_cast<IChaser*>(found.front());
+        if (!chaser) engine::Log::Error("{} is no IChaser: the player cannot stop it", typeName);
+        return chaser;
     };
     followDeath = first("FollowDeath");
     followDarkMud = first("FollowDarkMud");
     waterBig = first("WaterBig");
+    bosses.clear();
+    if (levelSaveControl)
+        for (Boss* boss : levelSaveControl->FindComponents<Boss>())
+            bosses.emplace_back(boss);
+}
+
+void LevelCreator::SetBossText() {
+    if (bosses.empty()) return;
+    ILevelPanels::With("ShowBossTextAnimation", [](ILevelPanels& p) { p.ShowBossTextAnimation(); });
 }
 
 void LevelCreator::SetStones() {
@@ -155,6 +169,10 @@ void LevelCreator::SetNorixDark(const engine::Vector3& createPos) {
     norix->SetFollowDeath(followDeath.get());
     norix->SetFollowDarkMud(followDarkMud.get());
     norix->SetWaterBig(waterBig.get());
+    std::vector<IChaser*> chasers;
+    for (auto& boss : bosses)
+        if (boss) chasers.push_back(boss.get());
+    norix->SetBosses(chasers);
     SetCamera();
 }
 

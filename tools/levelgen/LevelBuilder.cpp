@@ -35,6 +35,7 @@
 #include "game/world/WaterBig.h"
 
 #include <algorithm>
+#include <cmath>
 
 using engine::Json;
 using engine::Vector3;
@@ -265,6 +266,9 @@ void LevelBuilder::SpearGuns(engine::GameObject& tile, const Json& guns) {
         float delay = Number(g, "delay", 0, ctx_);
         if (height < 1 || duration <= 0 || speed <= 0 || delay < 0)
             ctx_.Fail("a spear gun hangs at least 1 high and needs a positive duration and speed");
+        // The tile records heights in whole units; a gun at any other height is placed as an object.
+        if (height != std::floor(height))
+            ctx_.Fail("a spear gun on its tile hangs a whole number of units high");
         engine::GameObject* go = templ.Instantiate(parent);
         go->name += " " + std::to_string(i);
         go->transform().SetLocalPosition({Number(g, "x", 1, ctx_), height, 0});
