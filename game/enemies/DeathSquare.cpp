@@ -5,6 +5,8 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/audio/NorixSounds.h"
+#include "game/core/ExtMethods.h"
 #include "game/core/RND.h"
 #include "game/player/Norix.h"
 
@@ -38,6 +40,7 @@ void DeathSquare::Describe(engine::TypeBuilder<DeathSquare>& b) {
         .Field("pointR", &DeathSquare::pointR)
         .Field("pointL", &DeathSquare::pointL)
         .Field("moveSpeed", &DeathSquare::moveSpeed)
+        .Field("clipAlert", &DeathSquare::clipAlert)
         .Field("colorAutoMoveEye", &DeathSquare::colorAutoMoveEye)
         .Field("colorSensorEye", &DeathSquare::colorSensorEye);
 }
@@ -73,6 +76,8 @@ void DeathSquare::SetNorixInArea(Norix* player) {
     isNorixInArea = true;
     bool isRight = IsNorixOnRight();
     LookTo(isRight);
+    if (ExtMethods::IsVisible(transform().position()))
+        Sounds::NorixSounds::Instance()->PlaySound3D(transform().position(), clipAlert, ALERT_VOLUME);
     MoveToNorix(isRight);
 }
 

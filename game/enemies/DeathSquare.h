@@ -2,6 +2,7 @@
 // SENSOR rests at its start, dashes at the player while he is in the tile's area and goes home 1 s after
 // he has left. The stops lie one unit inside the end points, along x only.
 #pragma once
+#include "engine/audio/AudioClipRef.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/MathTypes.h"
 #include "engine/core/Ref.h"
@@ -18,11 +19,14 @@ class Norix;
 
 class DeathSquare : public engine::Behaviour {
   public:
+    static constexpr float ALERT_VOLUME = 0.6f;
+
     engine::Ref<engine::GameObject> eye;    // eye disc with a mesh renderer; spun by AUTO_MOVE
     engine::Ref<engine::GameObject> eyeOrb; // the pupil, a child of the eye
     engine::Ref<engine::GameObject> pointR; // end markers: used once at set-up, then destroyed
     engine::Ref<engine::GameObject> pointL;
-    float moveSpeed = 10; // world units per second
+    float moveSpeed = 10;           // world units per second
+    engine::AudioClipRef clipAlert; // a sensor square sets off after the player; heard when on screen
     engine::Vector3 pointRPos{0, 0, 0};
     engine::Vector3 pointLPos{0, 0, 0};
     DeathSquareType deathSquareType = DeathSquareType::AUTO_MOVE;

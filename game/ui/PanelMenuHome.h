@@ -48,6 +48,7 @@ class PanelMenuHome : public engine::Behaviour, public Game::SceneInstance<Panel
     engine::Routine LoadGame();
 
     bool isLoading = false;
+    bool isShown = false;
 };
 
 } // namespace UIs
