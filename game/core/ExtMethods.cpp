@@ -13,9 +13,7 @@ void ExtMethods::TriggerSafeDestroy(engine::GameObject& go) {
 
 bool ExtMethods::IsVisible(const engine::Vector3& position) {
     engine::Camera* camera = engine::Camera::main();
-    if (!camera) return false;
-    engine::Vector3 p = camera->WorldToViewportPoint(position);
-    return p.x >= 0 && p.x <= 1 && p.y >= 0 && p.y <= 1;
+    return camera && camera->IsVisible(position);
 }
 
 } // namespace Game

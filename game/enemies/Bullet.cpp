@@ -1,4 +1,5 @@
 #include "game/enemies/Bullet.h"
+#include "game/core/ExtMethods.h"
 
 #include "engine/core/Camera.h"
 #include "engine/core/ComponentRegistry.h"
@@ -90,8 +91,7 @@ bool Bullet::IsEnded() const {
 }
 
 bool Bullet::IsVisible() const {
-    engine::Camera* cam = engine::Camera::main();
-    return cam && cam->IsVisible(transform().position());
+    return ExtMethods::IsVisible(transform().position());
 }
 
 void Bullet::CreateEffect(const engine::TemplateRef& effect, const Vector3& position, const Vector3& up,

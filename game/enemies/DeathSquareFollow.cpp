@@ -1,4 +1,5 @@
 #include "game/enemies/DeathSquareFollow.h"
+#include "game/core/ExtMethods.h"
 
 #include "engine/core/Camera.h"
 #include "engine/core/ComponentRegistry.h"
@@ -185,10 +186,7 @@ void DeathSquareFollow::DestroyDeathSquare() {
 }
 
 bool DeathSquareFollow::IsVisible() const {
-    engine::Camera* cam = engine::Camera::main();
-    if (!cam) return false;
-    Vector3 v = cam->WorldToViewportPoint(transform().position());
-    return v.x >= 0 && v.x <= 1 && v.y >= 0 && v.y <= 1;
+    return ExtMethods::IsVisible(transform().position());
 }
 
 } // namespace Game

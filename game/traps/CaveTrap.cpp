@@ -1,4 +1,5 @@
 #include "game/traps/CaveTrap.h"
+#include "game/core/ExtMethods.h"
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/ComponentRegistry.h"
@@ -147,7 +148,7 @@ void CaveTrap::CreateDeathPistonEffect() {
 }
 
 bool CaveTrap::IsVisible() const {
-    return Piston::IsVisible(targetPoint);
+    return ExtMethods::IsVisible(targetPoint);
 }
 
 } // namespace Game

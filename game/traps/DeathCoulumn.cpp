@@ -1,7 +1,7 @@
 #include "game/traps/DeathCoulumn.h"
+#include "game/core/ExtMethods.h"
 
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Camera.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Template.h"
@@ -11,7 +11,6 @@
 #include "game/persistence/DefaultDataControl.h"
 #include "game/traps/StakeGenerator.h"
 
-#include <cmath>
 
 namespace Game {
 
@@ -67,13 +66,9 @@ engine::Routine DeathCoulumn::AutoMove() {
 }
 
 bool DeathCoulumn::StepHead(const engine::Vector3& target, float speed) {
-    engine::Transform& head = stakeGenerator->transform();
-    if (engine::math::SamePosition(head.position(), target)) return true;
-    head.SetPosition(engine::math::MoveTowards(head.position(), target, speed * engine::Time::deltaTime));
-    engine::Vector3 d = head.position() - pistonHeadStartPoint;
-    float stretch = std::sqrt(d.x * d.x + d.y * d.y);
-    if (body) body->transform().SetLocalScale(bodyStartScale + engine::Vector3(0, stretch, 0));
-    return false;
+    // The piston reads its start afresh: level building and tests set the fields after creation.
+    piston_ = {body, stakeGenerator, pistonHeadStartPoint, bodyStartScale};
+    return piston_.Step(target, speed);
 }
 
 engine::Routine DeathCoulumn::Move() {
@@ -89,20 +84,12 @@ engine::Routine DeathCoulumn::Move() {
 }
 
 void DeathCoulumn::CreateDeathPistonEffect() {
-    if (!prefabDeathCoulumnHitEffect) return;
-    engine::GameObject* effect = engine::Instantiate(
-        prefabDeathCoulumnHitEffect.Get(), targetPoint->transform().position(), engine::math::kIdentity);
-    if (!effect) return;
-    if (auto* particles = effect->GetComponent<engine::ParticleSystem>())
-        particles->shape.scale = {lenght, 1, 1};
-    engine::Destroy(effect, EFFECT_LIFETIME);
+    Piston::CreateStrikeEffect(prefabDeathCoulumnHitEffect, targetPoint->transform().position(), lenght,
+                               EFFECT_LIFETIME);
 }
 
 bool DeathCoulumn::IsVisible() const {
-    engine::Camera* cam = engine::Camera::main();
-    if (!cam || !stakeGenerator) return false;
-    engine::Vector3 v = cam->WorldToViewportPoint(stakeGenerator->transform().position());
-    return v.x >= 0 && v.x <= 1 && v.y >= 0 && v.y <= 1;
+    return stakeGenerator && ExtMethods::IsVisible(stakeGenerator->transform().position());
 }
 
 } // namespace Game

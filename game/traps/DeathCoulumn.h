@@ -8,6 +8,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/TemplateRef.h"
+#include "game/traps/Piston.h"
 
 namespace engine {
 template <class T> class TypeBuilder;
@@ -56,6 +57,7 @@ class DeathCoulumn : public engine::Behaviour {
 
     engine::Ref<engine::AudioSource> audio;
     bool isSoundOn = false;
+    Piston piston_;
 };
 
 } // namespace Game

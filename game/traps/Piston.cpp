@@ -1,6 +1,5 @@
 #include "game/traps/Piston.h"
 
-#include "engine/core/Camera.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Template.h"
 #include "engine/core/Time.h"
@@ -34,13 +33,6 @@ void Piston::CreateStrikeEffect(const engine::TemplateRef& effect, const engine:
     if (auto* particles = burst->GetComponentInChildren<engine::ParticleSystem>())
         particles->shape.scale = {width, 1, 1};
     engine::Destroy(burst, lifetime);
-}
-
-bool Piston::IsVisible(const engine::Vector3& point) {
-    engine::Camera* cam = engine::Camera::main();
-    if (!cam) return false;
-    engine::Vector3 v = cam->WorldToViewportPoint(point);
-    return v.x >= 0 && v.x <= 1 && v.y >= 0 && v.y <= 1;
 }
 
 } // namespace Game

@@ -25,8 +25,6 @@ class Piston {
     // The strike's burst at `point`, its emitter as wide as the crusher, gone after `lifetime` seconds.
     static void CreateStrikeEffect(const engine::TemplateRef& effect, const engine::Vector3& point,
                                    float width, float lifetime);
-    // Whether `point` lies on the main camera's screen: strikes shake the camera only then.
-    static bool IsVisible(const engine::Vector3& point);
 };
 
 } // namespace Game

@@ -1,4 +1,5 @@
 #include "game/world/BoxYellow.h"
+#include "game/core/ExtMethods.h"
 
 #include "engine/core/Camera.h"
 #include "engine/core/ComponentRegistry.h"
@@ -46,8 +47,7 @@ engine::Routine BoxYellow::Create() {
 }
 
 bool BoxYellow::IsVisible() const {
-    engine::Camera* cam = engine::Camera::main();
-    return cam && cam->IsVisible(transform().position());
+    return ExtMethods::IsVisible(transform().position());
 }
 
 void BoxYellow::OnTriggerEnter(engine::Collider& other) {
