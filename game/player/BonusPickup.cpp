@@ -4,6 +4,7 @@
 #include "engine/core/Template.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "game/audio/NorixSounds.h"
 #include "game/core/INorixPanels.h"
 #include "game/player/Norix.h"
 #include "game/player/NorixCounter.h"
@@ -44,8 +45,7 @@ void BonusPickup::OnTriggerEnter(engine::Collider& other) {
 }
 
 void BonusPickup::Collect(Norix& norix) {
-    // The collect sound (ENERGY_BOX_COLLECT at volume 0.5) is played here once the player's sound
-    // player exists.
+    Sounds::NorixSounds::Instance()->PlaySound(Constants::NorixSoundIndex::ENERGY_BOX_COLLECT, 0.5f, 1);
     BonusSwitch bonus = Switch();
     NorixCounter* counter = norix.GetComponentInChildren<NorixCounter>();
     if (bonusTime <= 0 || !counter) {

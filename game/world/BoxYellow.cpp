@@ -9,6 +9,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/ConstantForce.h"
 #include "engine/physics/Physics.h"
+#include "game/audio/NorixSounds.h"
 #include "game/core/IDeath.h"
 
 #include <algorithm>
@@ -19,6 +20,7 @@ using engine::Vector3;
 
 void BoxYellow::Describe(engine::TypeBuilder<BoxYellow>& b) {
     b.Field("prefabBoxYellowDestroyEffect", &BoxYellow::prefabBoxYellowDestroyEffect)
+        .Field("clip", &BoxYellow::clip)
         .Field("cForce", &BoxYellow::cForce);
 }
 
@@ -56,6 +58,7 @@ void BoxYellow::OnTriggerEnter(engine::Collider& other) {
     if (auto* target = other.gameObject().GetComponent<IDeath>()) target->Death();
     if (isBurst) return;
     isBurst = true;
+    if (IsVisible()) Sounds::NorixSounds::Instance()->PlaySound3D(transform().position(), clip, 0.3f, 1.4f);
     if (IsVisible() && prefabBoxYellowDestroyEffect) {
         Vector3 impact = transform().position();
         if (glm::dot(force, force) > 0) {

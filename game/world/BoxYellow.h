@@ -2,6 +2,7 @@
 // down axis by a constant force, and bursts on the first thing it touches, killing it if it can die.
 // Off screen it bursts unseen and unheard.
 #pragma once
+#include "engine/audio/AudioClipRef.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/MathTypes.h"
 #include "engine/core/Ref.h"
@@ -23,6 +24,7 @@ class BoxYellow : public engine::Behaviour {
     static constexpr float FLIGHT_LIMIT = 10; // seconds
 
     engine::TemplateRef prefabBoxYellowDestroyEffect;
+    engine::AudioClipRef clip; // the burst, heard only on screen
     engine::Ref<engine::ConstantForce> cForce;
     engine::Vector3 startPos{0, 0, 0};
     engine::Vector3 force{0, 0, 0};

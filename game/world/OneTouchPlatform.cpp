@@ -3,12 +3,14 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Template.h"
 #include "engine/physics/Collider.h"
+#include "game/audio/NorixSounds.h"
 
 namespace Game {
 
 void OneTouchPlatform::Describe(engine::TypeBuilder<OneTouchPlatform>& b) {
     DescribeSaveable(b);
-    b.Field("prefabOneTouchPlatformDestroyEffect", &OneTouchPlatform::prefabOneTouchPlatformDestroyEffect);
+    b.Field("prefabOneTouchPlatformDestroyEffect", &OneTouchPlatform::prefabOneTouchPlatformDestroyEffect)
+        .Field("clip", &OneTouchPlatform::clip);
 }
 
 void OneTouchPlatform::OnTriggerEnter(engine::Collider& other) {
@@ -20,6 +22,7 @@ void OneTouchPlatform::OnTriggerExit(engine::Collider& other) {
 }
 
 void OneTouchPlatform::DestroyPlatform() {
+    Sounds::NorixSounds::Instance()->PlaySound(clip, BREAK_VOLUME, BREAK_PITCH);
     if (prefabOneTouchPlatformDestroyEffect) {
         engine::GameObject* effect = engine::Instantiate(prefabOneTouchPlatformDestroyEffect.Get(),
                                                          transform().position(), engine::math::kIdentity);

@@ -1,6 +1,7 @@
 // A platform that breaks as soon as Norix, having stood on it, leaves it. A continue from an earlier
 // checkpoint brings it back whole.
 #pragma once
+#include "engine/audio/AudioClipRef.h"
 #include "engine/core/TemplateRef.h"
 #include "game/core/Saveable.h"
 
@@ -12,9 +13,12 @@ namespace Game {
 
 class OneTouchPlatform : public Saveable {
   public:
+    static constexpr float BREAK_VOLUME = 0.6f;
+    static constexpr float BREAK_PITCH = 1.4f;
     static constexpr float EFFECT_LIFETIME = 1; // seconds
 
     engine::TemplateRef prefabOneTouchPlatformDestroyEffect;
+    engine::AudioClipRef clip;     // the break
     bool isReadyToDestroy = false; // Norix's foot sensor has touched it
 
     static void Describe(engine::TypeBuilder<OneTouchPlatform>& b);

@@ -7,6 +7,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/ParticleSystem.h"
+#include "game/audio/NorixSounds.h"
 #include "game/player/Movement.h"
 
 #include <algorithm>
@@ -18,6 +19,7 @@ using engine::Vector3;
 
 void Water::Describe(engine::TypeBuilder<Water>& b) {
     b.Field("prefabWaterSplashEffect", &Water::prefabWaterSplashEffect)
+        .Field("clip", &Water::clip)
         .Field("waterCube", &Water::waterCube)
         .Field("boxColliderWater", &Water::boxColliderWater)
         .Field("psUnderwaterEffect", &Water::psUnderwaterEffect)
@@ -100,6 +102,7 @@ void Water::ChangeWaterSize() {
 }
 
 void Water::CreateSplashEffect(const Vector3& createPos) {
+    Sounds::NorixSounds::Instance()->PlaySound(clip, 1, SPLASH_PITCH);
     if (!prefabWaterSplashEffect) return;
     Vector3 at{createPos.x, transform().position().y + height, createPos.z};
     engine::GameObject* effect =

@@ -2,6 +2,7 @@
 // acceleration that just beats gravity, so Norix floats up and swims slowly; his locomotion is told when
 // he is in water. Fast entries splash. The object's position is the pool's bottom centre.
 #pragma once
+#include "engine/audio/AudioClipRef.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TemplateRef.h"
@@ -19,12 +20,14 @@ namespace Game {
 
 class Water : public engine::Behaviour {
   public:
+    static constexpr float SPLASH_PITCH = 1.2f;
     static constexpr float SPLASH_SQR_SPEED = 250; // (units per second)², about 15.8 units per second
     static constexpr float SPLASH_LIFETIME = 3;    // seconds
     static constexpr float SURFACE_WAVE = 0.05f;   // world units up and down
     static constexpr float SURFACE_WAVE_SPEED = 3; // radians per second
 
     engine::TemplateRef prefabWaterSplashEffect;
+    engine::AudioClipRef clip;                 // the splash
     engine::Ref<engine::GameObject> waterCube; // the visible volume; a unit cube scaled to the pool
     engine::Ref<engine::BoxCollider> boxColliderWater;
     engine::Ref<engine::ParticleSystem> psUnderwaterEffect;
