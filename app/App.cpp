@@ -178,7 +178,7 @@ bool App::PrepareLevel(int level, const std::string& difficulty) {
     }
     runtime_->CreateObject("SaveLoad")->AddComponent<Tarn::SaveLoad>();
     runtime_->Step(options_.fixedDt);
-    Tarn::DefaultDataControl::Instance()->Difficulty = *difficultyLevel;
+    Tarn::DefaultDataControl::Instance()->RemoteConfigs().DIFFICULTY = *difficultyLevel;
     Tarn::PlayerDataControl::Instance()->SetSelectedLevel(level);
     level_ = level;
     runtime_->LoadSceneNow(static_cast<int>(Constants::Scenes::GAME));

@@ -92,9 +92,9 @@ void GameControl::LevelComplete() {
         if (Norix* norix = creator->NorixDark()) engine::Destroy(&norix->gameObject());
     ILevelPanels::With("ShowLevelCompleteScreen", [](ILevelPanels& p) { p.ShowLevelCompleteScreen(); });
     auto* progress = Tarn::PlayerDataControl::Instance();
-    progress->NextLevel();
-    ILevelPanels::With("the level's gold",
-                       [progress](ILevelPanels& p) { progress->AddGolds(p.CurrentLevelGolds()); });
+    int golds = 0;
+    ILevelPanels::With("the level's gold", [&golds](ILevelPanels& p) { golds = p.CurrentLevelGolds(); });
+    progress->CompleteLevel(golds);
 }
 
 } // namespace Game

@@ -70,7 +70,7 @@ bool LevelCreator::CreateLevel(int levelIndex) {
 }
 
 LevelInfo* LevelCreator::InstantiateLevel(int levelIndex) {
-    auto difficulty = Tarn::DefaultDataControl::Instance()->Difficulty;
+    auto difficulty = Tarn::DefaultDataControl::Instance()->Difficulty();
     std::string path = TemplatePath(difficulty, levelIndex);
     const engine::Template* level = &engine::Resources::Load(path);
     // A difficulty without its own version of the level plays the normal one.
@@ -160,7 +160,7 @@ void LevelCreator::SetCamera() {
     auto* tracker = CameraControl::CameraTracker::Instance();
     tracker->SetTarget(norixDark_->gameObject());
     tracker->StartTracking(CAMERA_START_DELAY);
-    CameraControl::CameraZoom::Instance()->SetCameraSize(Tarn::DefaultDataControl::Instance()->CameraZoom,
+    CameraControl::CameraZoom::Instance()->SetCameraSize(Tarn::DefaultDataControl::Instance()->CameraZoom(),
                                                          CAMERA_ZOOM_SPEED, CAMERA_START_DELAY, true);
 }
 

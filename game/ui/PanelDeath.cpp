@@ -63,7 +63,7 @@ void PanelDeath::SetContinueWithGoldsButton() {
     long long price = static_cast<long long>(Constants::PlayConstants::GOLD_AMOUNT_FOR_DEATH_CONTINUE)
                       << std::min(continueCountWithGolds, 31);
     goldsAmountForContinue = static_cast<int>(std::min<long long>(price, INT_MAX));
-    int totalGolds = Tarn::PlayerDataControl::Instance()->TotalGolds;
+    int totalGolds = Tarn::PlayerDataControl::Instance()->TotalGolds();
     if (TMPGoldsAmountForContinue) TMPGoldsAmountForContinue->text = std::to_string(goldsAmountForContinue);
     if (TMPTotalGolds) TMPTotalGolds->text = "Total Golds: " + std::to_string(totalGolds);
     if (buttonContinueWithGoldsActivator)
@@ -90,7 +90,7 @@ void PanelDeath::RewardedVideoResult(bool result) {
     // A reward that comes back after another choice was made pays nothing more.
     if (!result || !IsContinueOn || !TakeChoice()) return;
     continueCountWithAds += 1;
-    if (continueCountWithAds == Tarn::DefaultDataControl::Instance()->WatchAdsCountForDeathContinue)
+    if (continueCountWithAds == Tarn::DefaultDataControl::Instance()->WatchAdsCountForDeathContinue())
         SetContinueWithAdsButton(false);
     ShowPanelDeath(false);
     if (Game::GameControl* flow = Flow()) flow->Continue();
@@ -99,7 +99,7 @@ void PanelDeath::RewardedVideoResult(bool result) {
 void PanelDeath::UseGoldsForContinue() {
     auto* progress = Tarn::PlayerDataControl::Instance();
     // The button is greyed out below the price; a stray call must not leave the gold negative.
-    if (!IsContinueOn || progress->TotalGolds < goldsAmountForContinue || !TakeChoice()) return;
+    if (!IsContinueOn || progress->TotalGolds() < goldsAmountForContinue || !TakeChoice()) return;
     progress->AddGolds(-goldsAmountForContinue);
     continueCountWithGolds += 1;
     ShowPanelDeath(false);

@@ -49,11 +49,11 @@ void PanelMenuHome::Start() {
 
 bool PanelMenuHome::IsRateUsScreenShowing() {
     auto* settings = Tarn::DefaultDataControl::Instance();
-    if (settings->IsRateUsComplete) return false;
-    int index = settings->RateScreenShowIndex;
-    const Tarn::IntArray& counts = settings->RateScreenShow;
+    if (settings->IsRateUsComplete()) return false;
+    int index = settings->RateScreenShowIndex();
+    const Tarn::IntArray& counts = settings->RateScreenShow();
     if (!counts || index < 0 || static_cast<size_t>(index) >= counts->size()) return false;
-    if (Tarn::PlayerDataControl::Instance()->TotalPlay < (*counts)[index]) return false;
+    if (Tarn::PlayerDataControl::Instance()->TotalPlay() < (*counts)[index]) return false;
     // Without a prompt in the scene the offer waits for a menu that has one.
     engine::Component* prompt = FindByType("PanelRateUs");
     if (!prompt) return false;
@@ -68,7 +68,7 @@ void PanelMenuHome::ShowPanelMenuHome(bool isShow) {
 }
 
 void PanelMenuHome::SetTotalGoldsText() {
-    if (TMPTotalGolds) TMPTotalGolds->text = std::to_string(Tarn::PlayerDataControl::Instance()->TotalGolds);
+    if (TMPTotalGolds) TMPTotalGolds->text = std::to_string(Tarn::PlayerDataControl::Instance()->TotalGolds());
 }
 
 void PanelMenuHome::ShowPanelStones() {

@@ -133,7 +133,7 @@ engine::Routine PanelUp::Pause() {
 void PanelUp::ShowDifficulty() {
     if (!TMPDifficulty) return;
     TMPDifficulty->gameObject().SetActive(true);
-    TMPDifficulty->text = engine::EnumName(Tarn::DefaultDataControl::Instance()->Difficulty);
+    TMPDifficulty->text = engine::EnumName(Tarn::DefaultDataControl::Instance()->Difficulty());
 }
 
 } // namespace UIs

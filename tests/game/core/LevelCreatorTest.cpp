@@ -47,7 +47,7 @@ TEST_F(LevelCreatorTest, AMissingDifficultyTemplateFallsBackSilentlyToNormal) {
     };
     BuildScene(false);
     for (const FallbackCase& c : cases) {
-        Settings().Difficulty = c.difficulty;
+        Settings().RemoteConfigs().DIFFICULTY = c.difficulty;
         ASSERT_TRUE(creator->CreateLevel(c.level));
         ASSERT_TRUE(creator->levelInfo);
         EXPECT_EQ(creator->levelInfo->gameObject().name, c.rootName);
@@ -62,7 +62,7 @@ TEST_F(LevelCreatorTest, AMissingDifficultyTemplateFallsBackSilentlyToNormal) {
 TEST_F(LevelCreatorTest, ALevelMissingEvenInNormalLogsItsPathAndTellsTheApp) {
     std::vector<std::string> missing;
     Game::LevelCreator::onMissingLevel = [&](const std::string& path) { missing.push_back(path); };
-    Settings().Difficulty = DifficultyLevel::HARD;
+    Settings().RemoteConfigs().DIFFICULTY = DifficultyLevel::HARD;
     Progress().SelectedLevel = 42;
     BuildScene();
     Frames(3);
@@ -85,9 +85,9 @@ TEST_F(LevelCreatorTest, PlayLevelCreatesThePlayerAtTheStartAndCountsThePlay) {
     RecordingPanels* panels = nullptr;
     BuildScene();
     panels = AddPanels();
-    int plays = Progress().TotalPlay;
+    int plays = Progress().TotalPlay();
     Frames(1);
-    EXPECT_EQ(Progress().TotalPlay, plays + 1);
+    EXPECT_EQ(Progress().TotalPlay(), plays + 1);
     Game::Norix* norix = creator->NorixDark();
     ASSERT_NE(norix, nullptr);
     EXPECT_EQ(norix->transform().position(), engine::Vector3(0, 0.5f, 0));
@@ -124,7 +124,7 @@ TEST_F(LevelCreatorTest, AReplayedLevelLosesItsGoldBeforeTheFirstFrame) {
     for (const GoldCase& c : cases) {
         ASSERT_TRUE(rt);
         Progress().SelectedLevel = c.selected;
-        Progress().CurrentLevel = c.current;
+        Progress().Data().CURRENT_LEVEL = c.current;
         BuildScene();
         Frames(1);
         EXPECT_EQ(creator->levelInfo->ComponentsOfType("Gold").size(), c.goldLeft) << "level " << c.selected;

@@ -38,7 +38,7 @@ class PlayerDataControlTest : public norix_test::PersistenceTest {
 TEST_F(PlayerDataControlTest, CompletingTheFrontierAdvancesItAndSaves) {
     player->T_SetCurrentLevel(12);
     player->NextLevel();
-    EXPECT_EQ(player->CurrentLevel, 13);
+    EXPECT_EQ(player->CurrentLevel(), 13);
     EXPECT_EQ(player->SelectedLevel, 13);
     EXPECT_EQ(StoredProgress().CURRENT_LEVEL, 13);
 }
@@ -49,7 +49,7 @@ TEST_F(PlayerDataControlTest, CompletingAReplayMovesOnlyTheSelection) {
     fs::remove(Path(FileNames::PLAYER_DATA_NAME));
     player->NextLevel();
     EXPECT_EQ(player->SelectedLevel, 5);
-    EXPECT_EQ(player->CurrentLevel, 12);
+    EXPECT_EQ(player->CurrentLevel(), 12);
     EXPECT_FALSE(fs::exists(Path(FileNames::PLAYER_DATA_NAME))) << "nothing is saved";
 }
 

@@ -59,7 +59,7 @@ class GameFlowTest : public HudFixture {
 };
 
 TEST_F(GameFlowTest, ALevelPlayedThroughADeathAPaidContinueAndItsCompletion) {
-    Progress().TotalGolds = 35;
+    Progress().Data().TOTAL_GOLDS = 35;
     ASSERT_NE(Player(), nullptr);
     EXPECT_TRUE(Shown("Top Bar") && Shown("Buttons"));
     EXPECT_EQ(UIs::PanelUp::Instance()->totalStones, 1);
@@ -82,7 +82,7 @@ TEST_F(GameFlowTest, ALevelPlayedThroughADeathAPaidContinueAndItsCompletion) {
     // a new player that takes over the buttons.
     Tap(*Find("Death/Content/Card/Gold Continue"));
     Frames(60);
-    EXPECT_EQ(Progress().TotalGolds, 25);
+    EXPECT_EQ(Progress().TotalGolds(), 25);
     ASSERT_NE(Player(), nullptr);
     EXPECT_FALSE(Player()->IsDeath);
     EXPECT_EQ(UIs::PanelGolds::Instance()->CurrentLevelGolds, 0);
@@ -96,8 +96,8 @@ TEST_F(GameFlowTest, ALevelPlayedThroughADeathAPaidContinueAndItsCompletion) {
     EXPECT_EQ(UIs::PanelUp::Instance()->collectedStoneCount, 1);
     MovePlayerTo(12);
     EXPECT_EQ(Player(), nullptr);
-    EXPECT_EQ(Progress().CurrentLevel, 1);
-    EXPECT_EQ(Progress().TotalGolds, 35);
+    EXPECT_EQ(Progress().CurrentLevel(), 1);
+    EXPECT_EQ(Progress().TotalGolds(), 35);
     Frames(3 * 60);
     EXPECT_TRUE(Find("Level Complete/Background")->activeSelf());
     EXPECT_EQ(Get<engine::Text>("Level Complete/Background/Card/Title")->text, "LEVEL 01");

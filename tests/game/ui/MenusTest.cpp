@@ -28,7 +28,7 @@ class PanelMenuHomeTest : public HudFixture {
 };
 
 TEST_F(PanelMenuHomeTest, TheMenuShowsTheGoldAndMarksTheNextLevelStartAsFresh) {
-    Progress().TotalGolds = 275;
+    Progress().Data().TOTAL_GOLDS = 275;
     Settings().IsLevelFirstStart = false;
     Open();
     EXPECT_TRUE(Settings().IsLevelFirstStart);
@@ -42,7 +42,7 @@ TEST_F(PanelMenuHomeTest, TheMenuShowsTheGoldAndMarksTheNextLevelStartAsFresh) {
 }
 
 TEST_F(PanelMenuHomeTest, PlayFadesToBlackThenLoadsTheLevelOnceForADoubleTap) {
-    Settings().IsHelpScreen_0_Showed = true; // level 1 goes straight to the game
+    Settings().Data().IS_HELP_SCREEN_0_SHOWED = true; // level 1 goes straight to the game
     Open();
     engine::GameObject* play = Find("Home/Content/Play");
     Tap(*play);
@@ -59,7 +59,7 @@ TEST_F(PanelMenuHomeTest, PlayFadesToBlackThenLoadsTheLevelOnceForADoubleTap) {
 
 TEST_F(PanelMenuHomeTest, WithEveryLevelDonePlayLeavesTheMenuUsable) {
     Open();
-    Progress().SelectedLevel = Progress().CurrentLevel = 60;
+    Progress().SelectedLevel = Progress().Data().CURRENT_LEVEL = 60;
     menu->PlayGame();
     Frames(20);
     EXPECT_EQ(rt->activeSceneIndex(), -1);
@@ -81,8 +81,8 @@ class PanelPauseTest : public HudFixture {
         camera->tag = "MainCamera";
         cam = camera->AddComponent<engine::Camera>();
         zoom->cam = cam;
-        Settings().CameraZoom = 7;
-        Settings().CameraHeightOffset = 0.5f;
+        Settings().Data().CAMERA_ZOOM = 7;
+        Settings().Data().CAMERA_HEIGHT_OFFSET = 0.5f;
         ShowHUD();
         pause = UIs::PanelPause::Instance();
     }
@@ -105,14 +105,14 @@ TEST_F(PanelPauseTest, TheSlidersStartAtTheUsersCameraAndApplyAndSaveEveryChange
     for (const Case& c : cases) {
         ZoomSlider()->SetValue(c.slider);
         HeightSlider()->SetValue(c.slider);
-        EXPECT_FLOAT_EQ(Settings().CameraZoom, c.zoom);
+        EXPECT_FLOAT_EQ(Settings().CameraZoom(), c.zoom);
         EXPECT_FLOAT_EQ(cam->orthographicSize, c.zoom);
-        EXPECT_FLOAT_EQ(Settings().CameraHeightOffset, c.height);
+        EXPECT_FLOAT_EQ(Settings().CameraHeightOffset(), c.height);
     }
     // Saved: the settings file holds the last values.
     Settings().LoadDefaultData();
-    EXPECT_FLOAT_EQ(Settings().CameraZoom, 6.5f);
-    EXPECT_FLOAT_EQ(Settings().CameraHeightOffset, 0);
+    EXPECT_FLOAT_EQ(Settings().CameraZoom(), 6.5f);
+    EXPECT_FLOAT_EQ(Settings().CameraHeightOffset(), 0);
 }
 
 struct LeaveCase {
