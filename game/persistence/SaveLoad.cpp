@@ -81,6 +81,7 @@ void SaveLoad::LoadFile(const std::string& fileName, const Decode& decode) {
     }
     if (TryDecode(file, decode, problem)) {
         fileStates_[path] = FileState::Good;
+        KeepFirstBackup(bak, file.bytes);
         return;
     }
     const std::string bad = path + ".bad";
@@ -90,6 +91,16 @@ void SaveLoad::LoadFile(const std::string& fileName, const Decode& decode) {
     if (ec) Log::Warning("Cannot keep {}: {}", bad, ec.message());
     fileStates_[path] = FileState::NoRecord;
     if (!Restore(path, bak, decode)) Log::Warning("{} has no usable backup; using the defaults", path);
+}
+
+// A file written only once (the button layout, say) has a backup from the first launch that reads it.
+void SaveLoad::KeepFirstBackup(const std::string& bak, const std::vector<uint8_t>& bytes) {
+    if (Read(bak).status != engine::RegularFile::Status::Missing) return;
+    try {
+        engine::AtomicFile::Write(bak, bytes);
+    } catch (const std::exception& e) {
+        Log::Warning("No backup kept: {}", e.what());
+    }
 }
 
 // Puts a backup that decodes back in the main file's place; its values are used even when that fails.

@@ -118,6 +118,7 @@ class SaveLoad : public engine::Behaviour {
     static engine::RegularFile::Result Read(const std::string& path);
     static bool TryDecode(const engine::RegularFile::Result& file, const Decode& decode,
                           std::string& problem);
+    static void KeepFirstBackup(const std::string& bak, const std::vector<uint8_t>& bytes);
     static bool Restore(const std::string& path, const std::string& fromBak, const Decode& decode);
     static bool SaveFile(const std::string& fileName, const std::vector<uint8_t>& bytes);
     static void SaveFailed();

@@ -175,8 +175,8 @@ const Repair kRepairs[] = {
          EXPECT_EQ(
              SaveLoad::LoadData<ButtonPosititonsData>(FileNames::BUTTON_POSITIONS_DATA_NAME)->LEFT_CURRENT,
              (SV2{-5, 6, true}));
-         EXPECT_FALSE(fs::exists(SaveLoad::FilePath(FileNames::BUTTON_POSITIONS_DATA_NAME) + ".bak"))
-             << "only a newly created layout is written";
+         const std::string path = SaveLoad::FilePath(FileNames::BUTTON_POSITIONS_DATA_NAME);
+         EXPECT_EQ(ReadBytes(path + ".bak"), ReadBytes(path)) << "a layout saved once gets its backup";
      }},
 };
 

@@ -4,6 +4,10 @@
 #include "engine/ui/Text.h"
 #include "game/core/GameControl.h"
 #include "game/core/LevelCreator.h"
+#include "game/persistence/FileNames.h"
+#include "game/persistence/NrbfRecordReader.h"
+#include "game/persistence/PlayerData.h"
+#include "game/persistence/SaveLoad.h"
 #include "game/player/Norix.h"
 #include "game/ui/PanelButtons.h"
 #include "game/ui/PanelDeath.h"
@@ -11,6 +15,7 @@
 #include "game/ui/PanelLevelComplete.h"
 #include "game/ui/PanelUp.h"
 #include "game/world/Gold.h"
+#include "tests/engine/storage/TempDataDir.h"
 #include "tests/game/ui/HudFixture.h"
 
 #include <fstream>
@@ -98,6 +103,12 @@ TEST_F(GameFlowTest, ALevelPlayedThroughADeathAPaidContinueAndItsCompletion) {
     EXPECT_EQ(Player(), nullptr);
     EXPECT_EQ(Progress().CurrentLevel(), 1);
     EXPECT_EQ(Progress().TotalGolds(), 35);
+    // One save took the level and its gold together: the backup is the record from before both.
+    const std::string stored = Tarn::SaveLoad::FilePath(Tarn::FileNames::PLAYER_DATA_NAME);
+    EXPECT_EQ(Tarn::NrbfRecordReader::Read<Tarn::PlayerData>(norix_test::ReadBytes(stored + ".bak")),
+              (Tarn::PlayerData{0, 25, Progress().TotalPlay()}));
+    EXPECT_EQ(Tarn::NrbfRecordReader::Read<Tarn::PlayerData>(norix_test::ReadBytes(stored)),
+              Progress().Data());
     Frames(3 * 60);
     EXPECT_TRUE(Find("Level Complete/Background")->activeSelf());
     EXPECT_EQ(Get<engine::Text>("Level Complete/Background/Card/Title")->text, "LEVEL 01");
