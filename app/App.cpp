@@ -81,11 +81,23 @@ bool App::Boot() {
 
 int App::Run() {
     if (!Boot()) return 1;
+    return Finish(RunMode());
+}
+
+int App::RunMode() {
     if (!options_.screenshot.empty()) return RunScreenshot();
     if (!options_.route.empty()) return PlayRoute();
     if (options_.headless || !options_.replay.empty())
         return options_.level || !options_.replay.empty() ? RunLevel() : RunScene();
     return RunWindow();
+}
+
+// A run whose saves failed says so; one without a window (a replay, a test run) fails with it.
+int App::Finish(int code) const {
+    if (!Tarn::SaveLoad::SavesFailed()) return code;
+    engine::Log::Warning("Progress could not be saved in this run (see the errors above)");
+    std::fprintf(stderr, "norix: progress could not be saved in this run\n");
+    return code == 0 && runtime_->headless ? 1 : code;
 }
 
 // The scene or level the command line asks for; the menu otherwise.
@@ -237,14 +249,10 @@ int App::PlayReplay(const ReplayScript& replay) {
 
 // A route is played headless at 60 frames a second; with --record its input becomes a replay.
 int App::PlayRoute() {
-    std::ifstream in(options_.route);
-    std::stringstream text;
-    text << in.rdbuf();
     std::string error;
-    auto route = in ? RouteInputSource::Parse(text.str(), error) : std::nullopt;
+    auto route = RouteInputSource::Load(options_.route, error);
     if (!route) {
-        std::fprintf(stderr, "norix: route %s: %s\n", options_.route.c_str(),
-                     in ? error.c_str() : "cannot be read");
+        std::fprintf(stderr, "norix: route %s: %s\n", options_.route.c_str(), error.c_str());
         return 2;
     }
     ReplayScript recording = NewRecording(route->level);

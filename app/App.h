@@ -17,6 +17,8 @@ class App {
     int Run();
 
   private:
+    int RunMode();
+    int Finish(int code) const;
     int RunScene();
     int RunLevel();
     int RunWindow();

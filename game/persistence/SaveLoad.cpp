@@ -156,6 +156,12 @@ bool SaveLoad::SaveFile(const std::string& fileName, const std::vector<uint8_t>&
     }
 }
 
+void SaveLoad::NewRun() {
+    fileStates_.clear();
+    failedSaves_ = 0;
+    noticeTaken_ = false;
+}
+
 void SaveLoad::SaveFailed() {
     ++failedSaves_;
 }
@@ -255,9 +261,7 @@ void SaveLoad::Awake() {
         return;
     }
     _instance = this;
-    fileStates_.clear();
-    failedSaves_ = 0;
-    noticeTaken_ = false;
+    NewRun();
     engine::DontDestroyOnLoad(gameObject());
     engine::Prefs::Open();
     SetFirstData(false);

@@ -57,6 +57,8 @@ class SaveLoad : public engine::Behaviour {
         return SaveFile(fileName, NrbfRecordWriter::Write(data));
     }
 
+    // Forgets what this run knew of the files and its failed saves (done when the first SaveLoad wakes).
+    static void NewRun();
     // True once a save of this run has failed (or was withheld to spare a file that could not be read).
     static bool SavesFailed() { return failedSaves_ > 0; }
     // True once, after the first failed save: the player is told then, not at every save.

@@ -6,6 +6,7 @@
 #include "game/camera/CameraTracker.h"
 #include "game/camera/CameraZoom.h"
 #include "game/core/Scenes.h"
+#include "game/persistence/SaveLoad.h"
 #include "game/ui/PanelMenuHome.h"
 #include "game/ui/PanelMessage.h"
 #include "game/ui/PanelPause.h"
@@ -172,6 +173,22 @@ TEST_F(PanelMessageTest, AMessageShowsUntilItsTimeAndANewOneIsNotCutShortByTheOl
     message->SetMessage("AGAIN", -1);
     panels->StopMessage(); // the player's death
     EXPECT_FALSE(Showing());
+}
+
+// The data folder is gone, so the saves fail: the player is told once, not at every save.
+TEST_F(PanelMessageTest, AFailedSaveIsToldOnceOnTheMessageLine) {
+    Tarn::SaveLoad::NewRun();
+    std::filesystem::remove_all(root + "/data");
+    Progress().AddGolds(5);
+    Frames(2);
+    EXPECT_TRUE(Showing());
+    EXPECT_EQ(label->text, UIs::PanelMessage::UNSAVED_MESSAGE);
+    Frames(6 * 60);
+    EXPECT_FALSE(Showing());
+    Progress().AddGolds(5);
+    Frames(2);
+    EXPECT_FALSE(Showing());
+    Tarn::SaveLoad::NewRun();
 }
 
 } // namespace
