@@ -75,7 +75,7 @@ bool App::Boot() {
     runtime_ = std::make_unique<engine::Runtime>();
     runtime_->headless = options_.headless || !options_.screenshot.empty() || !options_.replay.empty() ||
                          !options_.route.empty();
-    Game::LevelCreator::onMissingLevel = [this](const std::string&) { missingLevel_ = true; };
+    Game::LevelCreator::onLevelFailed = [this](const std::string&) { levelFailed_ = true; };
     return true;
 }
 
@@ -128,7 +128,7 @@ int App::RunWindow() {
     }
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
-    while (display_->PumpEvents() && !missingLevel_) {
+    while (display_->PumpEvents() && !levelFailed_) {
         auto now = Clock::now();
         float dt = std::chrono::duration<float>(now - last).count();
         last = now;
@@ -137,7 +137,7 @@ int App::RunWindow() {
         if (!options_.record.empty() && LevelCompleted()) break;
     }
     if (!options_.record.empty() && !SaveRecording(recording)) return 1;
-    return missingLevel_ ? 1 : 0;
+    return levelFailed_ ? 1 : 0;
 }
 
 // With --replay, the replay's input drives the frames before the picture (to open a panel, say).
@@ -161,9 +161,9 @@ int App::RunScreenshot() {
         StartGame();
     }
     int frames = options_.frames > 0 ? options_.frames : 30;
-    for (int i = 0; i < frames && !missingLevel_; ++i)
+    for (int i = 0; i < frames && !levelFailed_; ++i)
         StepFrame(options_.fixedDt);
-    if (missingLevel_) return 1;
+    if (levelFailed_) return 1;
     return display_->Screenshot(options_.screenshot) ? 0 : 1;
 }
 
@@ -219,9 +219,9 @@ int App::RunLevel() {
     }
     if (!PrepareLevel(*options_.level, options_.difficulty)) return 1;
     int frames = options_.frames > 0 ? options_.frames : 600;
-    for (int i = 0; i < frames && !missingLevel_; ++i)
+    for (int i = 0; i < frames && !levelFailed_; ++i)
         StepFrame(options_.fixedDt);
-    if (missingLevel_) return 1;
+    if (levelFailed_) return 1;
     PrintSummary();
     std::printf("level %d: %s\n", level_, LevelCompleted() ? "completed" : "not completed");
     return 0;
@@ -238,9 +238,9 @@ int App::PlayReplay(const ReplayScript& replay) {
     // A few seconds after the last input for the exit to take the player in.
     long limit = replay.lastFrame + 5L * replay.fps;
     long frame = 0;
-    for (; frame < limit && !LevelCompleted() && !missingLevel_; ++frame)
+    for (; frame < limit && !LevelCompleted() && !levelFailed_; ++frame)
         StepFrame(dt);
-    if (missingLevel_) return 1;
+    if (levelFailed_) return 1;
     bool done = LevelCompleted();
     std::printf("replay level %d: %s after %ld frames (%.2f s)\n", replay.level,
                 done ? "completed" : "NOT completed", frame, frame * dt);
@@ -262,7 +262,7 @@ int App::PlayRoute() {
         std::make_shared<RecordingInputSource>(source, recording));
     const float dt = 1.0f / static_cast<float>(recording.fps);
     long idle = 0;
-    for (long frame = 0; frame < 60L * 180 && !LevelCompleted() && !missingLevel_ && idle < 300; ++frame) {
+    for (long frame = 0; frame < 60L * 180 && !LevelCompleted() && !levelFailed_ && idle < 300; ++frame) {
         StepFrame(dt);
         if (source->finished()) ++idle;
     }

@@ -42,5 +42,5 @@ class App {
     std::unique_ptr<engine::Display> display_;
     std::string temporaryDataDir_; // removed at exit
     int level_ = -1;
-    bool missingLevel_ = false;
+    bool levelFailed_ = false;
 };

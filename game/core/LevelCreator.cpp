@@ -72,24 +72,27 @@ bool LevelCreator::CreateLevel(int levelIndex) {
 LevelInfo* LevelCreator::InstantiateLevel(int levelIndex) {
     auto difficulty = Tarn::DefaultDataControl::Instance()->Difficulty();
     std::string path = TemplatePath(difficulty, levelIndex);
-    const engine::Template* level = &engine::Resources::Load(path);
-    // A difficulty without its own version of the level plays the normal one.
-    if (!*level || level->isScene()) {
-        path = TemplatePath(Constants::DifficultyLevel::NORMAL, levelIndex);
-        level = &engine::Resources::Load(path);
-    }
-    if (!*level || level->isScene()) {
-        engine::Log::Error("Level template \"{}\" is missing", path);
-        if (onMissingLevel)
-            onMissingLevel(path);
-        else
-            engine::SceneManager::LoadScene(static_cast<int>(Constants::Scenes::MENU));
-        return nullptr;
-    }
-    engine::GameObject* root = engine::Instantiate(*level, {0, 0, 0}, engine::math::kIdentity);
-    LevelInfo* info = root ? root->GetComponent<LevelInfo>() : nullptr;
-    if (!info) engine::Log::Error("Level template \"{}\" has no LevelInfo on its root", path);
+    // A difficulty without its own version of the level plays the normal one; a version that is there
+    // but broken is an error, not a reason to play another.
+    if (!engine::Resources::Exists(path)) path = TemplatePath(Constants::DifficultyLevel::NORMAL, levelIndex);
+    if (!engine::Resources::Exists(path)) return LevelFailed(path, "is missing");
+    const engine::Template& level = engine::Resources::Load(path);
+    if (!level) return LevelFailed(path, "could not be loaded");
+    if (level.isScene()) return LevelFailed(path, "is a scene, not a level");
+    engine::GameObject* root = engine::Instantiate(level, {0, 0, 0}, engine::math::kIdentity);
+    if (!root) return LevelFailed(path, "could not be built");
+    LevelInfo* info = root->GetComponent<LevelInfo>();
+    if (!info) return LevelFailed(path, "has no LevelInfo on its root");
     return info;
+}
+
+LevelInfo* LevelCreator::LevelFailed(const std::string& path, const char* what) {
+    engine::Log::Error("Level template \"{}\" {}", path, what);
+    if (onLevelFailed)
+        onLevelFailed(path);
+    else
+        engine::SceneManager::LoadScene(static_cast<int>(Constants::Scenes::MENU));
+    return nullptr;
 }
 
 void LevelCreator::FindSpecialObjects() {

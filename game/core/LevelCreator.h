@@ -34,9 +34,10 @@ class LevelCreator : public engine::Behaviour, public SceneInstance<LevelCreator
     engine::Ref<engine::Behaviour> waterBig;
     bool IsGrassEnable = false; // the level's isGrassOn
 
-    // When a level has no template even in the "Normal" folder. Unset, the game goes back to the
-    // menu; a run started straight into a level sets it to stop with an error instead.
-    static inline std::function<void(const std::string& templatePath)> onMissingLevel;
+    // When a level cannot be played: no template even in the "Normal" folder, or one that does not
+    // load or build. Unset, the game goes back to the menu; a run started straight into a level sets
+    // it to stop with an error instead.
+    static inline std::function<void(const std::string& templatePath)> onLevelFailed;
 
     static void Describe(engine::TypeBuilder<LevelCreator>& b);
 
@@ -55,6 +56,8 @@ class LevelCreator : public engine::Behaviour, public SceneInstance<LevelCreator
 
   private:
     LevelInfo* InstantiateLevel(int levelIndex);
+    // Logs why the level cannot be played and tells the app (or goes back to the menu); null.
+    static LevelInfo* LevelFailed(const std::string& path, const char* what);
     void FindSpecialObjects();
     void SetStones();
     void SetGameContinue();

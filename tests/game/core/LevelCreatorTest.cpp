@@ -61,7 +61,7 @@ TEST_F(LevelCreatorTest, AMissingDifficultyTemplateFallsBackSilentlyToNormal) {
 
 TEST_F(LevelCreatorTest, ALevelMissingEvenInNormalLogsItsPathAndTellsTheApp) {
     std::vector<std::string> missing;
-    Game::LevelCreator::onMissingLevel = [&](const std::string& path) { missing.push_back(path); };
+    Game::LevelCreator::onLevelFailed = [&](const std::string& path) { missing.push_back(path); };
     Settings().RemoteConfigs().DIFFICULTY = DifficultyLevel::HARD;
     Progress().SelectedLevel = 42;
     BuildScene();
@@ -71,6 +71,44 @@ TEST_F(LevelCreatorTest, ALevelMissingEvenInNormalLogsItsPathAndTellsTheApp) {
     EXPECT_NE(errors[0].find("levels/Normal/Level 42"), std::string::npos);
     EXPECT_EQ(creator->NorixDark(), nullptr); // no player without a level
     EXPECT_EQ(engine::FindObjectOfType<Game::LevelInfo>(), nullptr);
+}
+
+struct BrokenLevel {
+    const char* name;
+    const char* json; // the Hard version of level 7; a good Normal one is beside it
+    const char* error;
+};
+
+const BrokenLevel kBrokenLevels[] = {
+    {"NotJson", "{", "could not be loaded"},
+    {"NumberOverflow", R"({"name": "L", "position": [1e400, 0, 0]})", "could not be loaded"},
+    {"ChildNameNotAString", R"({"name": "L", "children": [{"name": 12}]})", "could not be loaded"},
+    {"NoLevelInfo", R"({"name": "L"})", "has no LevelInfo on its root"},
+    {"AScene", R"({"objects": []})", "is a scene, not a level"},
+};
+
+// A level that is there but broken is an error that reaches the app; the game does not quietly play
+// another version of it.
+TEST_F(LevelCreatorTest, ABrokenLevelIsAnErrorNotAFallback) {
+    WriteLevel("levels/Normal/Level 07", "Normal 07");
+    for (const BrokenLevel& c : kBrokenLevels) {
+        SCOPED_TRACE(c.name);
+        engine::Resources::ClearCache();
+        Write("levels/Hard/Level 07", c.json);
+        std::vector<std::string> failed;
+        Game::LevelCreator::onLevelFailed = [&](const std::string& path) { failed.push_back(path); };
+        Settings().RemoteConfigs().DIFFICULTY = DifficultyLevel::HARD;
+        Progress().SelectedLevel = 7;
+        errors.clear();
+        BuildScene();
+        Frames(3);
+        EXPECT_EQ(failed, std::vector<std::string>{"levels/Hard/Level 07"});
+        ASSERT_FALSE(errors.empty());
+        EXPECT_NE(errors.back().find(c.error), std::string::npos) << errors.back();
+        EXPECT_EQ(engine::FindObjectOfType<Game::LevelInfo>(), nullptr);
+        engine::Destroy(&creator->gameObject());
+        Frames(1);
+    }
 }
 
 TEST_F(LevelCreatorTest, WithoutAnAppHookAMissingLevelReturnsToTheMenu) {

@@ -48,7 +48,7 @@ class LevelFixture : public GameFixture {
         Start();
     }
     void TearDown() override {
-        Game::LevelCreator::onMissingLevel = nullptr;
+        Game::LevelCreator::onLevelFailed = nullptr;
         GameFixture::TearDown();
     }
 
