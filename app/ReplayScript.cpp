@@ -8,6 +8,7 @@
 #include <cctype>
 #include <cmath>
 #include <limits>
+#include <spdlog/fmt/fmt.h>
 #include <sstream>
 
 namespace {
@@ -170,7 +171,8 @@ std::string ReplayScript::Write() const {
             else
                 out << " " << e.fingerId;
             if (e.type == Type::FingerDown || e.type == Type::FingerMove || e.type == Type::FingerUp)
-                out << " " << e.position.x << " " << e.position.y;
+                out << fmt::format(" {} {}", e.position.x,
+                                   e.position.y); // shortest text that reads back the same
             out << "\n";
         }
     out << "frames " << lastFrame << " # the length of the run\n";

@@ -45,6 +45,17 @@ TEST(ReplayScript, WrittenScriptReadsBackTheSame) {
     EXPECT_EQ(s->events.at(75).front(), E::FingerDown(1, {300, 40.5f}));
 }
 
+// Positions are written with every digit they need: a default stream would keep six.
+TEST(ReplayScript, PositionsReadBackExactly) {
+    std::string error;
+    auto s = ReplayScript::Parse(
+        "level 3\n75 finger_down 1 300 42147483647.5\n76 finger_move 1 0.1234567 1e-7\n", error);
+    ASSERT_TRUE(s) << error;
+    auto again = ReplayScript::Parse(s->Write(), error);
+    ASSERT_TRUE(again) << error;
+    EXPECT_EQ(again->events, s->events);
+}
+
 TEST(ReplayScript, FaultsNameTheLine) {
     struct Case {
         const char* text;
