@@ -11,6 +11,9 @@
 #include "game/world/GroundStake.h"
 #include "game/world/Platform.h"
 
+#include <algorithm>
+#include <initializer_list>
+
 using engine::Json;
 using engine::Vector3;
 
@@ -30,6 +33,40 @@ float Number(const Json& j, const char* key, float fallback, engine::FieldContex
     return engine::field::Number(j[key], ctx);
 }
 
+// A whole number of at least 1 (tile sizes are whole units).
+float WholeNumber(const Json& j, const char* key, int fallback, engine::FieldContext& ctx) {
+    int n = fallback;
+    if (j.contains(key)) {
+        engine::FieldContext::Scope s(ctx, key);
+        engine::FieldTraits<int>::Read(n, j[key], ctx);
+        if (n < 1) ctx.Fail("must be at least 1");
+    }
+    return static_cast<float>(n);
+}
+
+std::string Text(const Json& j, const char* key, const char* fallback, engine::FieldContext& ctx) {
+    if (!j.contains(key)) {
+        if (fallback) return fallback;
+        engine::FieldContext::Scope s(ctx, key);
+        ctx.Fail("missing");
+    }
+    engine::FieldContext::Scope s(ctx, key);
+    std::string text;
+    engine::FieldTraits<std::string>::Read(text, j[key], ctx);
+    return text;
+}
+
+// A description says only what the builder knows: a misspelt key would otherwise be dropped.
+void KnownKeys(const Json& j, std::initializer_list<const char*> known, engine::FieldContext& ctx) {
+    if (!j.is_object()) ctx.Fail("expected an object");
+    for (auto& [key, value] : j.items())
+        if (std::find_if(known.begin(), known.end(), [&](const char* k) { return key == k; }) ==
+            known.end()) {
+            engine::FieldContext::Scope s(ctx, key);
+            ctx.Fail("unknown key");
+        }
+}
+
 engine::Component* ComponentNamed(engine::GameObject& go, const std::string& type) {
     for (auto& c : go.components())
         if (c->typeName() == type) return c.get();
@@ -41,13 +78,13 @@ engine::Component* ComponentNamed(engine::GameObject& go, const std::string& typ
 Json LevelBuilder::Build(const Json& description, const std::string& file) {
     ctx_ = {};
     ctx_.file = file;
-    if (!description.is_object()) ctx_.Fail("expected an object");
+    KnownKeys(description, {"name", "level", "tiles", "objects"}, ctx_);
+    const std::string name = Text(description, "name", "Level", ctx_);
     engine::Runtime& rt = engine::Runtime::Current();
     // Authored under an inactive holder: nothing wakes, so the saved tree is the tree as built.
     engine::GameObject* holder = rt.CreateObject("Authoring");
     holder->SetActive(false);
-    engine::GameObject* root =
-        rt.CreateObject(description.value("name", std::string("Level")), &holder->transform());
+    engine::GameObject* root = rt.CreateObject(name, &holder->transform());
     root->AddComponent<Game::LevelInfo>();
     root->AddComponent<Game::LevelSaveControl>();
     if (description.contains("level")) {
@@ -73,16 +110,20 @@ Json LevelBuilder::Build(const Json& description, const std::string& file) {
 }
 
 engine::GameObject& LevelBuilder::Tile(const Json& tile, engine::Transform& root) {
-    std::string type = tile.value("type", std::string());
+    KnownKeys(tile, {"type", "at", "length", "height", "fields", "stakes"}, ctx_);
+    const std::string type = Text(tile, "type", nullptr, ctx_);
+    {
+        engine::FieldContext::Scope s(ctx_, "type");
+        engine::field::CheckTemplatePath("world/" + type, ctx_);
+    }
     const engine::Template& templ = engine::Resources::Load("world/" + type);
     if (!templ) ctx_.Fail("no tile template \"world/" + type + "\"");
     engine::GameObject* go = engine::Instantiate(templ, At(tile, ctx_), engine::math::kIdentity, &root);
     if (!go) ctx_.Fail("the tile template did not load");
     // References are saved as paths, so every object under the level root needs a name of its own.
     go->name += " " + std::to_string(root.childCount());
-    float length = Number(tile, "length", 3, ctx_);
-    float height = Number(tile, "height", 20, ctx_);
-    if (length < 1 || height < 1) ctx_.Fail("length and height must be at least 1");
+    float length = WholeNumber(tile, "length", 3, ctx_);
+    float height = WholeNumber(tile, "height", 20, ctx_);
     if (tile.contains("fields")) {
         engine::FieldContext::Scope s(ctx_, "fields");
         SetFields(*go, tile["fields"], type);
@@ -124,6 +165,7 @@ void LevelBuilder::Stakes(engine::GameObject& tile, const Json& stakes) {
     for (size_t i = 0; i < stakes.size(); ++i) {
         engine::FieldContext::Scope s(ctx_, std::to_string(i));
         const Json& r = stakes[i];
+        KnownKeys(r, {"x", "length", "type"}, ctx_);
         float length = Number(r, "length", 1, ctx_);
         if (length < 0.5f) ctx_.Fail("a stake row is at least 0.5 long");
         Game::StakeType kind = Game::StakeType::STATIC;
@@ -159,7 +201,12 @@ void LevelBuilder::DeathSquare(engine::GameObject& tile, float length) {
 }
 
 void LevelBuilder::Object(const Json& object, engine::Transform& root) {
-    std::string path = object.value("template", std::string());
+    KnownKeys(object, {"template", "at", "fields"}, ctx_);
+    const std::string path = Text(object, "template", nullptr, ctx_);
+    {
+        engine::FieldContext::Scope s(ctx_, "template");
+        engine::field::CheckTemplatePath(path, ctx_);
+    }
     const engine::Template& templ = engine::Resources::Load(path);
     if (!templ) ctx_.Fail("no template \"" + path + "\"");
     engine::GameObject* go = engine::Instantiate(templ, At(object, ctx_), engine::math::kIdentity, &root);
