@@ -75,7 +75,10 @@ bool App::Boot() {
     runtime_ = std::make_unique<engine::Runtime>();
     runtime_->headless = options_.headless || !options_.screenshot.empty() || !options_.replay.empty() ||
                          !options_.route.empty();
-    Game::LevelCreator::onLevelFailed = [this](const std::string&) { levelFailed_ = true; };
+    // Without a window a level that cannot be played ends the run with an error; in a window the game
+    // goes back to the menu, which says so.
+    if (runtime_->headless)
+        Game::LevelCreator::onLevelFailed = [this](const std::string&) { levelFailed_ = true; };
     return true;
 }
 

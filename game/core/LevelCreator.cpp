@@ -16,6 +16,7 @@
 #include "game/player/Norix.h"
 
 #include <fmt/format.h>
+#include <utility>
 
 namespace Game {
 
@@ -75,24 +76,30 @@ LevelInfo* LevelCreator::InstantiateLevel(int levelIndex) {
     // A difficulty without its own version of the level plays the normal one; a version that is there
     // but broken is an error, not a reason to play another.
     if (!engine::Resources::Exists(path)) path = TemplatePath(Constants::DifficultyLevel::NORMAL, levelIndex);
-    if (!engine::Resources::Exists(path)) return LevelFailed(path, "is missing");
+    if (!engine::Resources::Exists(path)) return LevelFailed(path, levelIndex, "is missing");
     const engine::Template& level = engine::Resources::Load(path);
-    if (!level) return LevelFailed(path, "could not be loaded");
-    if (level.isScene()) return LevelFailed(path, "is a scene, not a level");
+    if (!level) return LevelFailed(path, levelIndex, "could not be loaded");
+    if (level.isScene()) return LevelFailed(path, levelIndex, "is a scene, not a level");
     engine::GameObject* root = engine::Instantiate(level, {0, 0, 0}, engine::math::kIdentity);
-    if (!root) return LevelFailed(path, "could not be built");
+    if (!root) return LevelFailed(path, levelIndex, "could not be built");
     LevelInfo* info = root->GetComponent<LevelInfo>();
-    if (!info) return LevelFailed(path, "has no LevelInfo on its root");
+    if (!info) return LevelFailed(path, levelIndex, "has no LevelInfo on its root");
     return info;
 }
 
-LevelInfo* LevelCreator::LevelFailed(const std::string& path, const char* what) {
+LevelInfo* LevelCreator::LevelFailed(const std::string& path, int levelIndex, const char* what) {
     engine::Log::Error("Level template \"{}\" {}", path, what);
-    if (onLevelFailed)
+    if (onLevelFailed) {
         onLevelFailed(path);
-    else
+    } else {
+        failureMessage_ = fmt::format("Level {:02d} could not be loaded", levelIndex + 1);
         engine::SceneManager::LoadScene(static_cast<int>(Constants::Scenes::MENU));
+    }
     return nullptr;
+}
+
+std::string LevelCreator::TakeFailureMessage() {
+    return std::exchange(failureMessage_, {});
 }
 
 void LevelCreator::FindSpecialObjects() {

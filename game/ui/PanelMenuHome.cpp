@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/core/LevelCreator.h"
 #include "game/persistence/DefaultDataControl.h"
 #include "game/persistence/PlayerDataControl.h"
 #include "game/ui/IAdsService.h"
@@ -26,6 +27,7 @@ engine::Component* FindByType(const std::string& typeName) {
 void PanelMenuHome::Describe(engine::TypeBuilder<PanelMenuHome>& b) {
     b.Field("fadeScreen", &PanelMenuHome::fadeScreen)
         .Field("TMPTotalGolds", &PanelMenuHome::TMPTotalGolds)
+        .Field("TMPMessage", &PanelMenuHome::TMPMessage)
         .Field("isDisableAds", &PanelMenuHome::isDisableAds)
         .Op("ShowPanelMenuHome", &PanelMenuHome::ShowPanelMenuHome)
         .Op("SetTotalGoldsText", &PanelMenuHome::SetTotalGoldsText)
@@ -45,6 +47,11 @@ void PanelMenuHome::Start() {
     Tarn::DefaultDataControl::Instance()->IsLevelFirstStart = true;
     if (!isDisableAds) IAdsService::With("the menu banner", [](IAdsService& ads) { ads.ShowBanner(); });
     if (!IsRateUsScreenShowing()) ShowPanelMenuHome(true);
+    // A level that could not be played brought the player back here: say so.
+    if (std::string failure = Game::LevelCreator::TakeFailureMessage(); !failure.empty() && TMPMessage) {
+        TMPMessage->text = failure;
+        TMPMessage->gameObject().SetActive(true);
+    }
 }
 
 bool PanelMenuHome::IsRateUsScreenShowing() {
@@ -68,7 +75,8 @@ void PanelMenuHome::ShowPanelMenuHome(bool isShow) {
 }
 
 void PanelMenuHome::SetTotalGoldsText() {
-    if (TMPTotalGolds) TMPTotalGolds->text = std::to_string(Tarn::PlayerDataControl::Instance()->TotalGolds());
+    if (TMPTotalGolds)
+        TMPTotalGolds->text = std::to_string(Tarn::PlayerDataControl::Instance()->TotalGolds());
 }
 
 void PanelMenuHome::ShowPanelStones() {

@@ -116,6 +116,8 @@ TEST_F(LevelCreatorTest, WithoutAnAppHookAMissingLevelReturnsToTheMenu) {
     BuildScene();
     Frames(2);
     EXPECT_EQ(rt->activeSceneIndex(), static_cast<int>(Constants::Scenes::MENU));
+    EXPECT_EQ(Game::LevelCreator::TakeFailureMessage(), "Level 43 could not be loaded") << "for the menu";
+    EXPECT_EQ(Game::LevelCreator::TakeFailureMessage(), "") << "told once";
 }
 
 TEST_F(LevelCreatorTest, PlayLevelCreatesThePlayerAtTheStartAndCountsThePlay) {

@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "game/camera/CameraTracker.h"
 #include "game/camera/CameraZoom.h"
+#include "game/core/LevelCreator.h"
 #include "game/core/Scenes.h"
 #include "game/persistence/SaveLoad.h"
 #include "game/ui/PanelMenuHome.h"
@@ -138,6 +139,17 @@ TEST_F(PanelPauseTest, RestartAndHomeUnfreezeTheGameAndLeaveTheScene) {
         EXPECT_EQ(Settings().IsLevelFirstStart, c.firstStart) << c.button;
         hud = nullptr;
     }
+}
+
+// The game went back to the menu because the chosen level could not be played: the menu says so.
+TEST_F(PanelMenuHomeTest, ALevelThatCouldNotBePlayedIsToldInTheMenu) {
+    auto* creator = rt->CreateObject("Level Creator")->AddComponent<Game::LevelCreator>();
+    EXPECT_FALSE(creator->CreateLevel(42)); // no such level in the content
+    Frames(1);                              // the menu the failure asked for (watched, not loaded)
+    Open();
+    auto* message = Get<engine::Text>("Home/Content/Message");
+    EXPECT_TRUE(message->gameObject().activeInHierarchy());
+    EXPECT_EQ(message->text, "Level 43 could not be loaded");
 }
 
 class PanelMessageTest : public HudFixture {
