@@ -7,7 +7,7 @@ namespace Game {
 class IEye {
   public:
     virtual ~IEye() = default;
-    virtual void Turn(Directions direction) = 0;
+    virtual void Turn(Constants::Directions direction) = 0;
 };
 
 } // namespace Game
