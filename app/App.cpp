@@ -1,5 +1,6 @@
 #include "App.h"
 
+#include "DifficultyNames.h"
 #include "RecordingInputSource.h"
 #include "RouteInputSource.h"
 
@@ -27,19 +28,6 @@
 #include <spdlog/fmt/fmt.h>
 #include <sstream>
 #include <unistd.h>
-
-namespace {
-
-std::optional<Constants::DifficultyLevel> DifficultyByName(const std::string& name) {
-    using D = Constants::DifficultyLevel;
-    if (name.empty() || name == "Normal" || name == "NORMAL") return D::NORMAL;
-    if (name == "VeryEasy" || name == "Very Easy" || name == "VERY_EASY") return D::VERY_EASY;
-    if (name == "Easy" || name == "EASY") return D::EASY;
-    if (name == "Hard" || name == "HARD") return D::HARD;
-    return std::nullopt;
-}
-
-} // namespace
 
 App::App(Options options) : options_(std::move(options)) {}
 
@@ -186,7 +174,7 @@ int App::RunScene() {
 
 // The settings and progress are loaded first, as at a normal start, so that the chosen level wins.
 bool App::PrepareLevel(int level, const std::string& difficulty) {
-    auto difficultyLevel = DifficultyByName(difficulty);
+    auto difficultyLevel = DifficultyNames::Find(difficulty);
     if (!difficultyLevel) {
         engine::Log::Error("Unknown difficulty \"{}\"", difficulty);
         return false;

@@ -1,5 +1,6 @@
 #include "Options.h"
 
+#include "DifficultyNames.h"
 #include "game/core/GameConstants.h"
 
 #include <CLI/CLI.hpp>
@@ -13,7 +14,7 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
     cli.add_option("--level", o.level, "Start straight in this level (0-" + std::to_string(LAST_LEVEL) + ")")
         ->check(CLI::Range(0, LAST_LEVEL));
     cli.add_option("--difficulty", o.difficulty, "Level set for --level")
-        ->check(CLI::IsMember({"VeryEasy", "Easy", "Normal", "Hard", "VERY_EASY", "EASY", "NORMAL", "HARD"}));
+        ->check(CLI::IsMember(DifficultyNames::All()));
     cli.add_option("--frames", o.frames, "Frames to run (headless default 600)")
         ->check(CLI::Range(0, Options::MAX_FRAMES));
     cli.add_option("--replay", o.replay, "Play back a recorded run; exit 0 when it completes its level");

@@ -1,5 +1,6 @@
 #include "ReplayScript.h"
 
+#include "DifficultyNames.h"
 #include "engine/core/LineScript.h"
 #include "engine/input/ScriptedInputSource.h"
 #include "engine/storage/AtomicFile.h"
@@ -93,6 +94,7 @@ std::optional<ReplayScript> ReplayScript::Parse(const std::string& text, std::st
             if (!n) return "bad scene number " + Quoted(w[1]);
             script.scene = static_cast<int>(*n);
         } else if (cmd == "difficulty" && args(1)) {
+            if (!DifficultyNames::Find(w[1])) return "unknown difficulty " + Quoted(w[1]);
             script.difficulty = w[1];
         } else if (cmd == "seed" && args(1)) {
             auto n = Number(w[1], 0, std::numeric_limits<long long>::max());

@@ -87,6 +87,7 @@ TEST(ReplayScript, FaultsNameTheLine) {
         {"level 60\n", "line 1: level out of range"},
         {"level 1\nfps 100000\n", "line 2: fps out of range"},
         {"level 1\nscreen 1 99999\n", "line 2: bad screen size"},
+        {"level 1\ndifficulty Brutal\n", "line 2: unknown difficulty \"Brutal\""},
     };
     for (const Case& c : cases) {
         std::string error;
