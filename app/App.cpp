@@ -3,6 +3,7 @@
 #include "DifficultyNames.h"
 #include "RecordingInputSource.h"
 #include "RouteInputSource.h"
+#include "StateDigest.h"
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
@@ -15,11 +16,12 @@
 #include "engine/input/SdlInputSource.h"
 #include "engine/storage/DataPath.h"
 #include "game/GameTypes.h"
-#include "game/core/LevelCreator.h"
 #include "game/core/Scenes.h"
+#include "game/level/LevelCreator.h"
 #include "game/persistence/DefaultDataControl.h"
 #include "game/persistence/PlayerDataControl.h"
 #include "game/persistence/SaveLoad.h"
+#include "sandbox/SandboxTypes.h"
 
 #include <chrono>
 #include <cstdio>
@@ -42,6 +44,7 @@ App::~App() {
 
 bool App::Boot() {
     Game::RegisterGameTypes();
+    Sandbox::RegisterSandboxTypes(engine::ComponentRegistry::Global());
     std::string dataDir = options_.dataDir;
     // A played-back run must not touch the player's own progress.
     if (dataDir.empty() && (!options_.replay.empty() || !options_.route.empty())) {
@@ -233,8 +236,10 @@ int App::PlayReplay(const ReplayScript& replay) {
         StepFrame(dt);
     if (levelFailed_) return 1;
     bool done = LevelCompleted();
+    finalState_ = StateDigest::Describe(*runtime_);
     std::printf("replay level %d: %s after %ld frames (%.2f s)\n", replay.level,
                 done ? "completed" : "NOT completed", frame, frame * dt);
+    std::printf("state hash: %016llx\n", static_cast<unsigned long long>(StateDigest::Hash(finalState_)));
     return done ? 0 : 3;
 }
 

@@ -15,6 +15,8 @@ class App {
     explicit App(Options options);
     ~App();
     int Run();
+    // After a replay: its end state (see StateDigest), empty before.
+    const std::string& finalState() const { return finalState_; }
 
   private:
     int RunMode();
@@ -43,4 +45,5 @@ class App {
     std::string temporaryDataDir_; // removed at exit
     int level_ = -1;
     bool levelFailed_ = false;
+    std::string finalState_;
 };

@@ -8,8 +8,8 @@
 #include "engine/render/RenderTypes.h"
 #include "engine/ui/UITypes.h"
 #include "game/camera/CameraTypes.h"
-#include "game/core/GameCoreTypes.h"
 #include "game/enemies/EnemyTypes.h"
+#include "game/level/LevelTypes.h"
 #include "game/persistence/PersistenceTypes.h"
 #include "game/player/PlayerTypes.h"
 #include "game/traps/TrapTypes.h"
@@ -31,7 +31,7 @@ void RegisterGameTypes() {
     engine::RegisterUITypes(registry);
     engine::RegisterAnimTypes(registry);
     Tarn::RegisterPersistenceTypes(registry);
-    RegisterGameCoreTypes(registry);
+    RegisterLevelTypes(registry);
     RegisterCameraTypes(registry);
     RegisterPlayerTypes(registry);
     RegisterWorldTypes(registry);

@@ -42,11 +42,11 @@ struct AnimationClip {
 
 } // namespace engine
 
-ENGINE_ENUM(engine::AnimatedProperty, {engine::AnimatedProperty::PositionX, "localPosition.x"},
-            {engine::AnimatedProperty::PositionY, "localPosition.y"},
-            {engine::AnimatedProperty::PositionZ, "localPosition.z"},
-            {engine::AnimatedProperty::ScaleX, "localScale.x"},
-            {engine::AnimatedProperty::ScaleY, "localScale.y"},
-            {engine::AnimatedProperty::ScaleZ, "localScale.z"},
-            {engine::AnimatedProperty::RotationZ, "localRotation.z"},
-            {engine::AnimatedProperty::Alpha, "alpha"}, {engine::AnimatedProperty::Active, "active"})
+ENGINE_ENUM_NAMED(engine::AnimatedProperty, {engine::AnimatedProperty::PositionX, "localPosition.x"},
+                  {engine::AnimatedProperty::PositionY, "localPosition.y"},
+                  {engine::AnimatedProperty::PositionZ, "localPosition.z"},
+                  {engine::AnimatedProperty::ScaleX, "localScale.x"},
+                  {engine::AnimatedProperty::ScaleY, "localScale.y"},
+                  {engine::AnimatedProperty::ScaleZ, "localScale.z"},
+                  {engine::AnimatedProperty::RotationZ, "localRotation.z"},
+                  {engine::AnimatedProperty::Alpha, "alpha"}, {engine::AnimatedProperty::Active, "active"})

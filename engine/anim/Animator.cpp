@@ -217,12 +217,10 @@ void Animator::FireEvents(float from, float to) {
 }
 
 void Animator::CallEvent(const AnimationClip::Event& e) {
-    bool handled = false;
-    bool finished = Runtime::Current().SafeCall(this, e.operation.c_str(), [&] {
-        handled = Runtime::Current().registry().Send(gameObject(), e.operation, e.argument);
+    // An event nothing takes is logged once by the registry.
+    Runtime::Current().SafeCall(this, e.operation.c_str(), [&] {
+        Runtime::Current().registry().Send(gameObject(), e.operation, e.argument);
     });
-    if (finished && !handled)
-        Log::Warning("Animator on \"{}\": no component takes the event \"{}\"", name(), e.operation);
 }
 
 void Animator::ApplyPose() {

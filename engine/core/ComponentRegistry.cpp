@@ -58,7 +58,7 @@ std::unique_ptr<Component> ComponentRegistry::Create(const TypeInfo& type) const
     return c;
 }
 
-bool ComponentRegistry::Call(Component& component, const std::string& operation, const OpArg& arg) const {
+bool ComponentRegistry::TryCall(Component& component, const std::string& operation, const OpArg& arg) const {
     const TypeInfo* type = component.typeInfo();
     if (!type) type = Find(typeid(component));
     const OpInfo* op = type ? type->FindOp(operation) : nullptr;
@@ -67,13 +67,26 @@ bool ComponentRegistry::Call(Component& component, const std::string& operation,
     return true;
 }
 
+void ComponentRegistry::ReportMissing(const std::string& receiver, const std::string& operation) const {
+    if (reportedMissing_.insert(receiver + "\n" + operation).second)
+        Log::Warning("{}: nothing takes the operation \"{}\"", receiver, operation);
+}
+
+bool ComponentRegistry::Call(Component& component, const std::string& operation, const OpArg& arg) const {
+    if (TryCall(component, operation, arg)) return true;
+    ReportMissing("\"" + component.gameObject().name + "\" (" + TypeDisplayName(typeid(component)) + ")",
+                  operation);
+    return false;
+}
+
 bool ComponentRegistry::Send(GameObject& object, const std::string& operation, const OpArg& arg) const {
     bool any = false;
     std::vector<Component*> comps;
     for (auto& c : object.components())
         comps.push_back(c.get());
     for (Component* c : comps)
-        any = Call(*c, operation, arg) || any;
+        any = TryCall(*c, operation, arg) || any;
+    if (!any) ReportMissing("\"" + object.name + "\"", operation);
     return any;
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <typeindex>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace engine {
@@ -109,6 +110,8 @@ class ComponentRegistry {
     bool HasOperation(const std::string& operation) const;
 
     std::unique_ptr<Component> Create(const TypeInfo& type) const;
+    // Calls by name are for content (bindings, animation events, Invoke); game code calls game code
+    // by type. A call that finds no receiver returns false and is logged once per receiver and name.
     // Calls a registered operation of this component; false when it has none of that name.
     bool Call(Component& component, const std::string& operation, const OpArg& arg = {}) const;
     // Calls the operation on every component of the object that has it (by-name messages).
@@ -119,8 +122,11 @@ class ComponentRegistry {
 
   private:
     TypeInfo& Add(std::unique_ptr<TypeInfo> info, const std::type_info& type);
+    bool TryCall(Component& component, const std::string& operation, const OpArg& arg) const;
+    void ReportMissing(const std::string& receiver, const std::string& operation) const;
     std::unordered_map<std::string, std::unique_ptr<TypeInfo>> byName_;
     std::unordered_map<std::type_index, TypeInfo*> byType_;
+    mutable std::unordered_set<std::string> reportedMissing_;
 };
 
 // Keys of a component entry that are not fields.

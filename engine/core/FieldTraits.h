@@ -191,37 +191,36 @@ template <class T> struct FieldTraits<Ref<T>> {
     }
 };
 
-template <class T> struct FieldTraits<std::vector<T>> {
-    static void Read(std::vector<T>& v, const Json& j, FieldContext& ctx) {
-        if (!j.is_array()) ctx.Fail("expected a list");
-        v.clear();
-        v.resize(j.size());
+// The element loop lists and fixed-size arrays share: each element read under its index in the JSON
+// path, and written back in order.
+template <class T> struct ElementsTraits {
+    template <class C> static void ReadElements(C& elements, const Json& j, FieldContext& ctx) {
         for (size_t i = 0; i < j.size(); ++i) {
             FieldContext::Scope s(ctx, std::to_string(i));
-            FieldTraits<T>::Read(v[i], j[i], ctx);
+            FieldTraits<T>::Read(elements[i], j[i], ctx);
         }
     }
-    static Json Write(const std::vector<T>& v, FieldContext& ctx) {
+    template <class C> static Json Write(const C& elements, FieldContext& ctx) {
         Json a = Json::array();
-        for (auto& e : v)
+        for (auto& e : elements)
             a.push_back(FieldTraits<T>::Write(e, ctx));
         return a;
     }
 };
 
-template <class T, size_t N> struct FieldTraits<std::array<T, N>> {
+template <class T> struct FieldTraits<std::vector<T>> : ElementsTraits<T> {
+    static void Read(std::vector<T>& v, const Json& j, FieldContext& ctx) {
+        if (!j.is_array()) ctx.Fail("expected a list");
+        v.clear();
+        v.resize(j.size());
+        ElementsTraits<T>::ReadElements(v, j, ctx);
+    }
+};
+
+template <class T, size_t N> struct FieldTraits<std::array<T, N>> : ElementsTraits<T> {
     static void Read(std::array<T, N>& v, const Json& j, FieldContext& ctx) {
         if (!j.is_array() || j.size() != N) ctx.Fail("expected a list of " + std::to_string(N));
-        for (size_t i = 0; i < N; ++i) {
-            FieldContext::Scope s(ctx, std::to_string(i));
-            FieldTraits<T>::Read(v[i], j[i], ctx);
-        }
-    }
-    static Json Write(const std::array<T, N>& v, FieldContext& ctx) {
-        Json a = Json::array();
-        for (auto& e : v)
-            a.push_back(FieldTraits<T>::Write(e, ctx));
-        return a;
+        ElementsTraits<T>::ReadElements(v, j, ctx);
     }
 };
 

@@ -27,6 +27,7 @@ Runtime::Runtime() : previous_(current) {
 }
 
 Runtime::~Runtime() {
+    tearingDown_ = true;
     routines_.StopEverything();
     // Tear down roots last-created first; OnDestroy still runs so systems can let go of their objects.
     while (!objects_.empty()) {

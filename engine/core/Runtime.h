@@ -29,6 +29,8 @@ class Runtime {
 
     static Runtime& Current();
     static bool HasCurrent();
+    // True while the destructor takes the objects down: nothing new should be created then.
+    bool tearingDown() const { return tearingDown_; }
 
     // One frame of `frameSeconds` real time (see the frame order in the design notes).
     void Step(float frameSeconds);
@@ -152,6 +154,7 @@ class Runtime {
     int activeScene_ = -1;
     int activeSceneId_ = 1;
     bool dirty_ = false;
+    bool tearingDown_ = false;
     Runtime* previous_ = nullptr;
 };
 

@@ -147,21 +147,21 @@ class Parser {
     void Overrides(const Json& o, const std::string& path, TemplateNode& out) {
         FieldContext::Scope s(ctx_, "override");
         if (!o.is_object()) ctx_.Fail("expected an object of paths");
-        for (auto& [target, spec] : o.items()) {
+        for (auto& [target, changes] : o.items()) {
             FieldContext::Scope st(ctx_, target);
             TemplateNode* node = out.Find(target);
             if (!node) ctx_.Fail("no object at \"" + target + "\" in the template");
-            if (!spec.is_object()) ctx_.Fail("expected an object");
-            for (auto& [key, value] : spec.items())
+            if (!changes.is_object()) ctx_.Fail("expected an object");
+            for (auto& [key, value] : changes.items())
                 if (!kOverrideKeys.count(key)) {
                     FieldContext::Scope sk(ctx_, key);
                     ctx_.Fail("unknown key");
                 }
-            Props(spec, *node);
-            if (!spec.contains("components")) continue;
+            Props(changes, *node);
+            if (!changes.contains("components")) continue;
             FieldContext::Scope sc(ctx_, "components");
-            if (!spec["components"].is_object()) ctx_.Fail("expected {\"Type\": {fields}}");
-            for (auto& [type, fields] : spec["components"].items()) {
+            if (!changes["components"].is_object()) ctx_.Fail("expected {\"Type\": {fields}}");
+            for (auto& [type, fields] : changes["components"].items()) {
                 FieldContext::Scope sf(ctx_, type);
                 TemplateComponent* comp = nullptr;
                 for (auto& c : node->components)

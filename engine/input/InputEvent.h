@@ -24,9 +24,9 @@ struct InputEvent {
 
 } // namespace engine
 
-ENGINE_ENUM(engine::InputEvent::Type, {engine::InputEvent::Type::KeyDown, "key_down"},
-            {engine::InputEvent::Type::KeyUp, "key_up"},
-            {engine::InputEvent::Type::FingerDown, "finger_down"},
-            {engine::InputEvent::Type::FingerMove, "finger_move"},
-            {engine::InputEvent::Type::FingerUp, "finger_up"},
-            {engine::InputEvent::Type::FingerCancel, "finger_cancel"})
+ENGINE_ENUM_NAMED(engine::InputEvent::Type, {engine::InputEvent::Type::KeyDown, "key_down"},
+                  {engine::InputEvent::Type::KeyUp, "key_up"},
+                  {engine::InputEvent::Type::FingerDown, "finger_down"},
+                  {engine::InputEvent::Type::FingerMove, "finger_move"},
+                  {engine::InputEvent::Type::FingerUp, "finger_up"},
+                  {engine::InputEvent::Type::FingerCancel, "finger_cancel"})

@@ -72,23 +72,7 @@ enum class Key {
 
 } // namespace engine
 
-ENGINE_ENUM(engine::Key, {engine::Key::None, "None"}, {engine::Key::Left, "Left"},
-            {engine::Key::Right, "Right"}, {engine::Key::Up, "Up"}, {engine::Key::Down, "Down"},
-            {engine::Key::Space, "Space"}, {engine::Key::Return, "Return"}, {engine::Key::Escape, "Escape"},
-            {engine::Key::Backspace, "Backspace"}, {engine::Key::Tab, "Tab"},
-            {engine::Key::LeftShift, "LeftShift"}, {engine::Key::RightShift, "RightShift"},
-            {engine::Key::LeftControl, "LeftControl"}, {engine::Key::RightControl, "RightControl"},
-            {engine::Key::A, "A"}, {engine::Key::B, "B"}, {engine::Key::C, "C"}, {engine::Key::D, "D"},
-            {engine::Key::E, "E"}, {engine::Key::F, "F"}, {engine::Key::G, "G"}, {engine::Key::H, "H"},
-            {engine::Key::I, "I"}, {engine::Key::J, "J"}, {engine::Key::K, "K"}, {engine::Key::L, "L"},
-            {engine::Key::M, "M"}, {engine::Key::N, "N"}, {engine::Key::O, "O"}, {engine::Key::P, "P"},
-            {engine::Key::Q, "Q"}, {engine::Key::R, "R"}, {engine::Key::S, "S"}, {engine::Key::T, "T"},
-            {engine::Key::U, "U"}, {engine::Key::V, "V"}, {engine::Key::W, "W"}, {engine::Key::X, "X"},
-            {engine::Key::Y, "Y"}, {engine::Key::Z, "Z"}, {engine::Key::Alpha0, "Alpha0"},
-            {engine::Key::Alpha1, "Alpha1"}, {engine::Key::Alpha2, "Alpha2"}, {engine::Key::Alpha3, "Alpha3"},
-            {engine::Key::Alpha4, "Alpha4"}, {engine::Key::Alpha5, "Alpha5"}, {engine::Key::Alpha6, "Alpha6"},
-            {engine::Key::Alpha7, "Alpha7"}, {engine::Key::Alpha8, "Alpha8"}, {engine::Key::Alpha9, "Alpha9"},
-            {engine::Key::F1, "F1"}, {engine::Key::F2, "F2"}, {engine::Key::F3, "F3"},
-            {engine::Key::F4, "F4"}, {engine::Key::F5, "F5"}, {engine::Key::F6, "F6"},
-            {engine::Key::F7, "F7"}, {engine::Key::F8, "F8"}, {engine::Key::F9, "F9"},
-            {engine::Key::F10, "F10"}, {engine::Key::F11, "F11"}, {engine::Key::F12, "F12"})
+ENGINE_ENUM(engine::Key, None, Left, Right, Up, Down, Space, Return, Escape, Backspace, Tab, LeftShift,
+            RightShift, LeftControl, RightControl, A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T,
+            U, V, W, X, Y, Z, Alpha0, Alpha1, Alpha2, Alpha3, Alpha4, Alpha5, Alpha6, Alpha7, Alpha8, Alpha9,
+            F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12)

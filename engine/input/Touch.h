@@ -16,6 +16,4 @@ struct Touch {
 
 } // namespace engine
 
-ENGINE_ENUM(engine::TouchPhase, {engine::TouchPhase::Began, "Began"}, {engine::TouchPhase::Moved, "Moved"},
-            {engine::TouchPhase::Stationary, "Stationary"}, {engine::TouchPhase::Ended, "Ended"},
-            {engine::TouchPhase::Canceled, "Canceled"})
+ENGINE_ENUM(engine::TouchPhase, Began, Moved, Stationary, Ended, Canceled)

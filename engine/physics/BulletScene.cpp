@@ -60,6 +60,8 @@ void NearIfPlaced(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, con
     btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
 }
 
+// Bullet's world, subclassed only where it offers no callback: when contacts are detected within a
+// step, and what happens around its position update.
 class SteppedWorld : public btDiscreteDynamicsWorld {
   public:
     SteppedWorld(btCollisionDispatcher* d, btBroadphaseInterface* b, btConstraintSolver* s,
@@ -75,6 +77,9 @@ class SteppedWorld : public btDiscreteDynamicsWorld {
         contactsCurrent_ = true;
     }
 
+    // Why: contact callbacks are delivered after each step, so DetectContacts already ran for where the
+    // bodies stand. Bullet would detect everything again at the start of the next step; redoing only the
+    // pairs of objects placed by code in between gives the same contacts at half the cost.
     void performDiscreteCollisionDetection() override {
         if (!contactsCurrent_) {
             btDiscreteDynamicsWorld::performDiscreteCollisionDetection();
@@ -90,6 +95,8 @@ class SteppedWorld : public btDiscreteDynamicsWorld {
     }
 
   protected:
+    // Why: the exact ballistic step and the sweeping of fast bodies need the velocities Bullet solved and
+    // the poses it is about to write, which only this point of its step has.
     void integrateTransforms(btScalar dt) override {
         hooks_.BeforeIntegrate();
         btDiscreteDynamicsWorld::integrateTransforms(dt);

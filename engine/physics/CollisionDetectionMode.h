@@ -12,6 +12,4 @@ enum class CollisionDetectionMode {
 
 } // namespace engine
 
-ENGINE_ENUM(engine::CollisionDetectionMode, {engine::CollisionDetectionMode::Discrete, "Discrete"},
-            {engine::CollisionDetectionMode::Continuous, "Continuous"},
-            {engine::CollisionDetectionMode::ContinuousSpeculative, "ContinuousSpeculative"})
+ENGINE_ENUM(engine::CollisionDetectionMode, Discrete, Continuous, ContinuousSpeculative)

@@ -13,6 +13,4 @@ enum class ForceMode {
 
 } // namespace engine
 
-ENGINE_ENUM(engine::ForceMode, {engine::ForceMode::Force, "Force"},
-            {engine::ForceMode::Acceleration, "Acceleration"}, {engine::ForceMode::Impulse, "Impulse"},
-            {engine::ForceMode::VelocityChange, "VelocityChange"})
+ENGINE_ENUM(engine::ForceMode, Force, Acceleration, Impulse, VelocityChange)

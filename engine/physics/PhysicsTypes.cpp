@@ -6,7 +6,6 @@
 #include "engine/physics/ConstantForce.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/physics/SandboxRunner.h"
 #include "engine/physics/SphereCollider.h"
 
 namespace engine {
@@ -18,7 +17,6 @@ void RegisterPhysicsTypes(ComponentRegistry& registry) {
     registry.Register<CapsuleCollider>("CapsuleCollider");
     registry.Register<MeshCollider>("MeshCollider");
     registry.Register<ConstantForce>("ConstantForce");
-    registry.Register<SandboxRunner>("SandboxRunner");
 }
 
 } // namespace engine

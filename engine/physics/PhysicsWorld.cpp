@@ -79,12 +79,15 @@ class MotionSweep : public btCollisionWorld::ClosestConvexResultCallback {
     MotionSweep(const BodyEntry& body, const ColliderEntry& part, const btVector3& from, const btVector3& to)
         : ClosestConvexResultCallback(from, to), body_(body), part_(part), motion_(to - from) {}
 
+    // Why: triggers and the body's own parts never stop it; dropping them here skips their narrow phase.
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         if (!ClosestConvexResultCallback::needsCollision(proxy)) return false;
         auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
         return object->hasContactResponse() && BulletScene::BodyOf(object) != &body_;
     }
 
+    // Why: the layer matrix and ignored pairs hold per part, and a surface the body moves away from (one
+    // it rests on or slides along) must not stop it.
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
         int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
         ColliderEntry* other = BulletScene::ColliderAt(r.m_hitCollisionObject, child);
@@ -423,6 +426,9 @@ struct PhysicsWorld::Impl : BulletScene::IntegrationHooks {
     }
 
     // Continuous detection: a fast body stops where a ball inside each of its parts first meets a wall.
+    // Why not Bullet's own (a motion threshold and a swept sphere per body): it sweeps one sphere from
+    // the body's origin and filters whole objects, while our bodies are compounds whose parts sit away
+    // from the origin, each on its own layer.
     void ClampMotion(BodyEntry& b) {
         btRigidBody& body = *b.body;
         btTransform now = body.getWorldTransform();

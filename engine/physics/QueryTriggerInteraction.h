@@ -12,6 +12,4 @@ enum class QueryTriggerInteraction {
 
 } // namespace engine
 
-ENGINE_ENUM(engine::QueryTriggerInteraction, {engine::QueryTriggerInteraction::UseGlobal, "UseGlobal"},
-            {engine::QueryTriggerInteraction::Ignore, "Ignore"},
-            {engine::QueryTriggerInteraction::Collide, "Collide"})
+ENGINE_ENUM(engine::QueryTriggerInteraction, UseGlobal, Ignore, Collide)

@@ -33,16 +33,8 @@ constexpr bool HasFlag(RigidbodyConstraints set, RigidbodyConstraints flag) {
 
 } // namespace engine
 
-ENGINE_ENUM(engine::RigidbodyConstraints, {engine::RigidbodyConstraints::None, "None"},
-            {engine::RigidbodyConstraints::FreezePositionX, "FreezePositionX"},
-            {engine::RigidbodyConstraints::FreezePositionY, "FreezePositionY"},
-            {engine::RigidbodyConstraints::FreezePositionZ, "FreezePositionZ"},
-            {engine::RigidbodyConstraints::FreezeRotationX, "FreezeRotationX"},
-            {engine::RigidbodyConstraints::FreezeRotationY, "FreezeRotationY"},
-            {engine::RigidbodyConstraints::FreezeRotationZ, "FreezeRotationZ"},
-            {engine::RigidbodyConstraints::FreezePosition, "FreezePosition"},
-            {engine::RigidbodyConstraints::FreezeRotation, "FreezeRotation"},
-            {engine::RigidbodyConstraints::FreezeAll, "FreezeAll"})
+ENGINE_ENUM(engine::RigidbodyConstraints, None, FreezePositionX, FreezePositionY, FreezePositionZ,
+            FreezeRotationX, FreezeRotationY, FreezeRotationZ, FreezePosition, FreezeRotation, FreezeAll)
 
 namespace engine {
 

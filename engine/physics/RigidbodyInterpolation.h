@@ -9,6 +9,4 @@ enum class RigidbodyInterpolation { None, Interpolate, Extrapolate };
 
 } // namespace engine
 
-ENGINE_ENUM(engine::RigidbodyInterpolation, {engine::RigidbodyInterpolation::None, "None"},
-            {engine::RigidbodyInterpolation::Interpolate, "Interpolate"},
-            {engine::RigidbodyInterpolation::Extrapolate, "Extrapolate"})
+ENGINE_ENUM(engine::RigidbodyInterpolation, None, Interpolate, Extrapolate)

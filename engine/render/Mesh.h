@@ -54,6 +54,4 @@ class Mesh {
 
 } // namespace engine
 
-ENGINE_ENUM(engine::PrimitiveType, {engine::PrimitiveType::Cube, "Cube"},
-            {engine::PrimitiveType::Quad, "Quad"}, {engine::PrimitiveType::Sphere, "Sphere"},
-            {engine::PrimitiveType::Cylinder, "Cylinder"})
+ENGINE_ENUM(engine::PrimitiveType, Cube, Quad, Sphere, Cylinder)

@@ -71,7 +71,6 @@ class OverlayDrawList {
 
 } // namespace engine
 
-ENGINE_ENUM(engine::HorizontalAlign, {engine::HorizontalAlign::Left, "Left"},
-            {engine::HorizontalAlign::Center, "Center"}, {engine::HorizontalAlign::Right, "Right"})
-ENGINE_ENUM(engine::VerticalAlign, {engine::VerticalAlign::Top, "Top"},
-            {engine::VerticalAlign::Middle, "Middle"}, {engine::VerticalAlign::Bottom, "Bottom"})
+ENGINE_ENUM(engine::HorizontalAlign, Left, Center, Right)
+
+ENGINE_ENUM(engine::VerticalAlign, Top, Middle, Bottom)

@@ -94,8 +94,6 @@ class ParticleSystem : public Renderer {
 
 } // namespace engine
 
-ENGINE_ENUM(engine::ParticleShapeType, {engine::ParticleShapeType::Cone, "Cone"},
-            {engine::ParticleShapeType::Sphere, "Sphere"}, {engine::ParticleShapeType::Box, "Box"},
-            {engine::ParticleShapeType::Circle, "Circle"})
-ENGINE_ENUM(engine::SimulationSpace, {engine::SimulationSpace::Local, "Local"},
-            {engine::SimulationSpace::World, "World"})
+ENGINE_ENUM(engine::ParticleShapeType, Cone, Sphere, Box, Circle)
+
+ENGINE_ENUM(engine::SimulationSpace, Local, World)

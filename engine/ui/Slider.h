@@ -42,7 +42,4 @@ class Slider : public Selectable, public IDragHandler, public IInitializePotenti
 
 } // namespace engine
 
-ENGINE_ENUM(engine::SliderDirection, {engine::SliderDirection::LeftToRight, "LeftToRight"},
-            {engine::SliderDirection::RightToLeft, "RightToLeft"},
-            {engine::SliderDirection::BottomToTop, "BottomToTop"},
-            {engine::SliderDirection::TopToBottom, "TopToBottom"})
+ENGINE_ENUM(engine::SliderDirection, LeftToRight, RightToLeft, BottomToTop, TopToBottom)

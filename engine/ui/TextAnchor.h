@@ -27,9 +27,5 @@ inline float VerticalFraction(TextAnchor a) {
 
 } // namespace engine
 
-ENGINE_ENUM(engine::TextAnchor, {engine::TextAnchor::UpperLeft, "UpperLeft"},
-            {engine::TextAnchor::UpperCenter, "UpperCenter"}, {engine::TextAnchor::UpperRight, "UpperRight"},
-            {engine::TextAnchor::MiddleLeft, "MiddleLeft"},
-            {engine::TextAnchor::MiddleCenter, "MiddleCenter"},
-            {engine::TextAnchor::MiddleRight, "MiddleRight"}, {engine::TextAnchor::LowerLeft, "LowerLeft"},
-            {engine::TextAnchor::LowerCenter, "LowerCenter"}, {engine::TextAnchor::LowerRight, "LowerRight"})
+ENGINE_ENUM(engine::TextAnchor, UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight,
+            LowerLeft, LowerCenter, LowerRight)

@@ -3,12 +3,10 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/DragMover.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
-#include "engine/ui/SliderValueText.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
@@ -21,8 +19,6 @@ void RegisterUITypes(ComponentRegistry& registry) {
     registry.Register<Button>("Button");
     registry.Register<Slider>("Slider");
     registry.Register<HorizontalLayoutGroup>("HorizontalLayoutGroup");
-    registry.Register<SliderValueText>("SliderValueText");
-    registry.Register<DragMover>("DragMover");
 }
 
 } // namespace engine

@@ -10,5 +10,4 @@ enum class ControlType : int32_t { BUTTONS = 0, SWIPE = 1 };
 
 } // namespace Constants
 
-ENGINE_ENUM(Constants::ControlType, {Constants::ControlType::BUTTONS, "BUTTONS"},
-            {Constants::ControlType::SWIPE, "SWIPE"})
+ENGINE_ENUM(Constants::ControlType, BUTTONS, SWIPE)

@@ -10,6 +10,4 @@ enum class DifficultyLevel : int32_t { NONE = 0, VERY_EASY = 1, EASY = 2, NORMAL
 
 } // namespace Constants
 
-ENGINE_ENUM(Constants::DifficultyLevel, {Constants::DifficultyLevel::NONE, "NONE"},
-            {Constants::DifficultyLevel::VERY_EASY, "VERY_EASY"}, {Constants::DifficultyLevel::EASY, "EASY"},
-            {Constants::DifficultyLevel::NORMAL, "NORMAL"}, {Constants::DifficultyLevel::HARD, "HARD"})
+ENGINE_ENUM(Constants::DifficultyLevel, NONE, VERY_EASY, EASY, NORMAL, HARD)

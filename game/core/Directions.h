@@ -10,5 +10,4 @@ enum class Directions : int32_t { NONE = 0, RIGHT = 1, LEFT = 2 };
 
 } // namespace Constants
 
-ENGINE_ENUM(Constants::Directions, {Constants::Directions::NONE, "NONE"},
-            {Constants::Directions::RIGHT, "RIGHT"}, {Constants::Directions::LEFT, "LEFT"})
+ENGINE_ENUM(Constants::Directions, NONE, RIGHT, LEFT)

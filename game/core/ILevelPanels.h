@@ -2,8 +2,7 @@
 // complete panels, gold counter, fade screen). The HUD implements it on one component of its canvas;
 // a scene without a HUD (tests, bare level scenes) logs the calls instead.
 #pragma once
-#include "engine/core/Log.h"
-#include "engine/core/Runtime.h"
+#include "game/core/SceneInterface.h"
 
 #include <string>
 #include <vector>
@@ -16,8 +15,9 @@ namespace Game {
 
 class LevelExit;
 
-class ILevelPanels {
+class ILevelPanels : public Game::SceneInterface<ILevelPanels> {
   public:
+    static constexpr const char* PROVIDER = "HUD";
     virtual ~ILevelPanels() = default;
 
     virtual void ShowPanelButtons(bool isShow) = 0;            // the whole in-level HUD
@@ -35,14 +35,6 @@ class ILevelPanels {
     virtual int CurrentLevelGolds() const = 0; // gold collected in this level so far
     // The message line; a negative time keeps the text until it is replaced or stopped.
     virtual void SetMessage(const std::string& text, float time) = 0;
-
-    // Calls `call` on the scene's HUD, or logs that there is none.
-    template <class F> static void With(const char* what, F&& call) {
-        if (ILevelPanels* panels = engine::FindObjectOfType<ILevelPanels>())
-            call(*panels);
-        else
-            engine::Log::Info("No HUD in the scene: {} skipped", what);
-    }
 };
 
 } // namespace Game

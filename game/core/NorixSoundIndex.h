@@ -21,12 +21,5 @@ enum class NorixSoundIndex : int32_t {
 
 } // namespace Constants
 
-ENGINE_ENUM(Constants::NorixSoundIndex, {Constants::NorixSoundIndex::JUMP, "JUMP"},
-            {Constants::NorixSoundIndex::DEATH, "DEATH"}, {Constants::NorixSoundIndex::CREATE, "CREATE"},
-            {Constants::NorixSoundIndex::ENERGY_BOX_COLLECT, "ENERGY_BOX_COLLECT"},
-            {Constants::NorixSoundIndex::ELECTRIC, "ELECTRIC"},
-            {Constants::NorixSoundIndex::STONE_COLLECT, "STONE_COLLECT"},
-            {Constants::NorixSoundIndex::POWER_JUMP, "POWER_JUMP"},
-            {Constants::NorixSoundIndex::LEVEL_COMPLETE, "LEVEL_COMPLETE"},
-            {Constants::NorixSoundIndex::LEVEL_COMPLETE_COLLECTED_STONE, "LEVEL_COMPLETE_COLLECTED_STONE"},
-            {Constants::NorixSoundIndex::LEVEL_COMPLETE_GOLDS, "LEVEL_COMPLETE_GOLDS"})
+ENGINE_ENUM(Constants::NorixSoundIndex, JUMP, DEATH, CREATE, ENERGY_BOX_COLLECT, ELECTRIC, STONE_COLLECT,
+            POWER_JUMP, LEVEL_COMPLETE, LEVEL_COMPLETE_COLLECTED_STONE, LEVEL_COMPLETE_GOLDS)

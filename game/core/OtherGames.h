@@ -19,8 +19,4 @@ enum class OtherGames : int32_t {
 
 } // namespace Constants
 
-ENGINE_ENUM(Constants::OtherGames, {Constants::OtherGames::NORIX, "NORIX"},
-            {Constants::OtherGames::TITLE_1, "TITLE_1"}, {Constants::OtherGames::TITLE_2, "TITLE_2"},
-            {Constants::OtherGames::TITLE_3, "TITLE_3"}, {Constants::OtherGames::TITLE_4, "TITLE_4"},
-            {Constants::OtherGames::TITLE_5, "TITLE_5"}, {Constants::OtherGames::TITLE_6, "TITLE_6"},
-            {Constants::OtherGames::TITLE_7, "TITLE_7"})
+ENGINE_ENUM(Constants::OtherGames, NORIX, TITLE_1, TITLE_2, TITLE_3, TITLE_4, TITLE_5, TITLE_6, TITLE_7)

@@ -10,5 +10,4 @@ enum class RewardType : int32_t { CONTINUE_WITH_ADS = 0, DOUBLE_GOLD_LEVEL_END =
 
 } // namespace Constants
 
-ENGINE_ENUM(Constants::RewardType, {Constants::RewardType::CONTINUE_WITH_ADS, "CONTINUE_WITH_ADS"},
-            {Constants::RewardType::DOUBLE_GOLD_LEVEL_END, "DOUBLE_GOLD_LEVEL_END"})
+ENGINE_ENUM(Constants::RewardType, CONTINUE_WITH_ADS, DOUBLE_GOLD_LEVEL_END)

@@ -9,22 +9,22 @@ namespace Game {
 template <class T> class SceneInstance {
   public:
     // The registered component, or null when the current scene has none.
-    static T* Instance() { return _instance.get(); }
+    static T* Instance() { return instance_.get(); }
 
   protected:
     // Call first at creation; false means this is a duplicate whose object is going away.
     static bool RegisterInstance(T& self) {
-        T* current = _instance.get();
+        T* current = instance_.get();
         if (current && current != &self) {
             engine::Destroy(&self.gameObject());
             return false;
         }
-        _instance = &self;
+        instance_ = &self;
         return true;
     }
 
   private:
-    static inline engine::Ref<T> _instance;
+    static inline engine::Ref<T> instance_;
 };
 
 } // namespace Game

@@ -18,7 +18,4 @@ enum class Scenes : int32_t {
 
 } // namespace Constants
 
-ENGINE_ENUM(Constants::Scenes, {Constants::Scenes::SPLASH, "SPLASH"},
-            {Constants::Scenes::FIRST_SETTINGS, "FIRST_SETTINGS"}, {Constants::Scenes::STORY, "STORY"},
-            {Constants::Scenes::HELP, "HELP"}, {Constants::Scenes::MENU, "MENU"},
-            {Constants::Scenes::GAME, "GAME"}, {Constants::Scenes::DEMO_END, "DEMO_END"})
+ENGINE_ENUM(Constants::Scenes, SPLASH, FIRST_SETTINGS, STORY, HELP, MENU, GAME, DEMO_END)

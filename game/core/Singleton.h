@@ -1,37 +1,53 @@
-// Component base that finds or creates the one component of type T (T derives from Singleton<T>).
-// A designer-placed T is found and lives with its scene; a created one survives scene loads.
+// Component base for the one component of type T that lives for the whole run (T derives from
+// Singleton<T>). Instance() finds or creates it: a designer-placed T is found and lives with its
+// scene, a created one survives scene loads. A designer-placed T that must outlive its scene (the
+// persistence facade, ads, music) calls RegisterInstance first thing in Awake instead.
+// Everything runs on the main thread, so there is no lock.
 #pragma once
 #include "engine/core/Behaviour.h"
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Runtime.h"
 
-#include <mutex>
 #include <string>
 
 namespace Game {
 
 template <class T> class Singleton : public engine::Behaviour {
   public:
-    // Never null while a runtime exists (callers use it at once), unless shutting down.
+    // Never null while a runtime runs, so callers use it at once. While the runtime tears down
+    // (components' OnDestroy) nothing is found or created: that is logged and null is returned.
     static T* Instance() {
-        if (m_ShuttingDown) {
+        if (!engine::Runtime::HasCurrent() || engine::Runtime::Current().tearingDown()) {
             engine::Log::Warning("[Singleton] Instance '{}' already destroyed. Returning null.", FullName());
             return nullptr;
         }
-        // Recursive: T's Awake, run while the instance is being created, may ask for it again.
-        std::lock_guard<std::recursive_mutex> lock(m_Lock);
-        if (!m_Instance) m_Instance = engine::FindObjectOfType<T>();
-        if (!m_Instance) {
+        if (!instance_) instance_ = engine::FindObjectOfType<T>();
+        if (!instance_) {
             engine::GameObject* object = engine::Runtime::Current().CreateObject(FullName() + " (Singleton)");
-            m_Instance = object->AddComponent<T>();
+            instance_ = object->AddComponent<T>();
             engine::DontDestroyOnLoad(*object);
         }
-        return m_Instance.get();
+        return instance_.get();
     }
 
   protected:
     Singleton() = default;
+
+    // The first T to register becomes the instance and survives scene loads. A later copy destroys
+    // its own object (at the end of the frame) and gets false: it must skip the rest of its set-up.
+    static bool RegisterInstance(T& self) {
+        T* current = instance_.get();
+        if (current && current != &self) {
+            engine::Destroy(&self.gameObject());
+            return false;
+        }
+        instance_ = &self;
+        engine::DontDestroyOnLoad(self.gameObject());
+        return true;
+    }
+    // False for a copy that RegisterInstance refused.
+    bool IsInstance() const { return instance_.get() == this; }
 
   private:
     // The namespace-qualified name as the game writes it: "Tarn.PlayerDataControl".
@@ -42,9 +58,7 @@ template <class T> class Singleton : public engine::Behaviour {
         return name;
     }
 
-    static inline bool m_ShuttingDown = false;
-    static inline std::recursive_mutex m_Lock;
-    static inline engine::Ref<T> m_Instance;
+    static inline engine::Ref<T> instance_;
 };
 
 } // namespace Game

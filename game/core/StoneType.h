@@ -10,5 +10,4 @@ enum class StoneType : int32_t { BLUE = 0, GREEN = 1, RED = 2 };
 
 } // namespace Constants
 
-ENGINE_ENUM(Constants::StoneType, {Constants::StoneType::BLUE, "BLUE"},
-            {Constants::StoneType::GREEN, "GREEN"}, {Constants::StoneType::RED, "RED"})
+ENGINE_ENUM(Constants::StoneType, BLUE, GREEN, RED)

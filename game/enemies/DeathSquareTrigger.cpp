@@ -4,7 +4,6 @@
 #include "engine/physics/BoxCollider.h"
 #include "game/enemies/DeathSquare.h"
 #include "game/player/Norix.h"
-#include "game/world/GroundDeathSquare.h"
 
 namespace Game {
 

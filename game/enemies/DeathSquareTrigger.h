@@ -11,11 +11,10 @@ class BoxCollider;
 namespace Game {
 
 class DeathSquare;
-class GroundDeathSquare;
 
 class DeathSquareTrigger : public engine::Behaviour {
   public:
-    engine::Ref<GroundDeathSquare> groundDeathSquare; // the host tile
+    engine::Ref<engine::GameObject> groundDeathSquare; // the host tile, whose children hold the square
     engine::Ref<DeathSquare> deathSquare;
     engine::Ref<engine::BoxCollider> boxCollider;
 

@@ -10,5 +10,4 @@ enum class DeathSquareType : int32_t { AUTO_MOVE = 0, SENSOR = 1 };
 
 } // namespace Game
 
-ENGINE_ENUM(Game::DeathSquareType, {Game::DeathSquareType::AUTO_MOVE, "AUTO_MOVE"},
-            {Game::DeathSquareType::SENSOR, "SENSOR"})
+ENGINE_ENUM(Game::DeathSquareType, AUTO_MOVE, SENSOR)

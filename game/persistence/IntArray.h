@@ -1,5 +1,5 @@
-// An int array with the sharing of the platform's arrays: null when missing, and two holders of the
-// same pointer see each other's changes.
+// An int array with the sharing the save files' format gives arrays: null when missing, and two holders of
+// the same pointer see each other's changes.
 #pragma once
 #include <memory>
 #include <vector>

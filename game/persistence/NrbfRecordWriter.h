@@ -1,4 +1,4 @@
-// Writes one record as the platform's binary serializer does: header, library, the root class record
+// Writes one record in the save files' binary format: header, library, the root class record
 // with its members in declaration order, enumerations and nested value types inline (negative ids,
 // the first of each class with members and types, later ones by class id), int arrays as member
 // references to array records that follow the root, then the message end.

@@ -22,10 +22,10 @@ class NrbfSchema {
     // The library (assembly) name our classes live in; written and expected on reading.
     static constexpr const char* LIBRARY_NAME =
         "Norix, Version=1.0.0.0, Culture=neutral, PublicKeyToken=null";
-    // Ids as the platform numbers them: the root first, then its library, then the rest in order.
+    // Ids as the save files' format numbers them: the root first, then its library, then the rest in order.
     static constexpr int32_t ROOT_ID = 1;
     static constexpr int32_t LIBRARY_ID = 2;
-    // The platform writes an enumeration as a class of its type with this one Int32 member.
+    // The save files' format stores an enumeration as a class of its type with this one Int32 member.
     static constexpr const char* ENUM_VALUE_MEMBER = "value__";
 
     template <class M> static NrbfMemberType MemberType() {

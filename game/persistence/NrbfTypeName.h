@@ -1,4 +1,4 @@
-// The platform's full class name of each type stored in the record files.
+// The full class name the record files store for each of their types.
 #pragma once
 #include "game/core/ControlType.h"
 #include "game/core/DifficultyLevel.h"

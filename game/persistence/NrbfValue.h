@@ -11,7 +11,7 @@ struct NrbfChar {
     bool operator==(const NrbfChar&) const = default;
 };
 struct NrbfDecimal {
-    std::string text; // the platform writes decimals as their invariant-culture text
+    std::string text; // the format stores decimals as their invariant-culture text
     bool operator==(const NrbfDecimal&) const = default;
 };
 struct NrbfDateTime {

@@ -256,19 +256,14 @@ void SaveLoad::SetTestValues() {
 
 // Registration comes first: a later copy removes itself and does nothing else.
 void SaveLoad::Awake() {
-    if (_instance && _instance.get() != this) {
-        engine::Destroy(&gameObject());
-        return;
-    }
-    _instance = this;
+    if (!RegisterInstance(*this)) return;
     NewRun();
-    engine::DontDestroyOnLoad(gameObject());
     engine::Prefs::Open();
     SetFirstData(false);
 }
 
 void SaveLoad::Start() {
-    if (_instance.get() != this) return; // a copy waiting for its destruction at the end of the frame
+    if (!IsInstance()) return; // a copy waiting for its destruction at the end of the frame
     PlayerDataControl::Instance()->LoadData();
     DefaultDataControl::Instance()->LoadData();
     SetTestValues();

@@ -1,14 +1,13 @@
 // The persistence facade: the four record files in the data folder (created with their defaults on
-// the first launch, repaired on later ones, each with a backup of its last good version), loading progress
-// and settings into their owners before the first frame, and typed access to the settings store. Placed in
-// every scene; the first one created registers itself and survives scene loads, later ones destroy
-// themselves.
+// the first launch, repaired on later ones, each with a backup of its last good version), loading
+// progress and settings into their owners before the first frame, and typed access to the settings
+// store. Placed in every scene; the first one created registers itself as the Singleton and survives
+// scene loads, later ones destroy themselves.
 #pragma once
-#include "engine/core/Behaviour.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
-#include "engine/core/Ref.h"
 #include "engine/core/RegularFile.h"
+#include "game/core/Singleton.h"
 #include "game/persistence/JSonList.h"
 #include "game/persistence/NrbfError.h"
 #include "game/persistence/NrbfRecordReader.h"
@@ -24,7 +23,7 @@
 
 namespace Tarn {
 
-class SaveLoad : public engine::Behaviour {
+class SaveLoad : public Game::Singleton<SaveLoad> {
   public:
     // Test aids set by the designer.
     bool isReset = false;        // every launch rewrites the four files with their defaults
@@ -33,9 +32,6 @@ class SaveLoad : public engine::Behaviour {
     int currentLevel = 0;        // when not 0, the progress is set to this level at launch
 
     static void Describe(engine::TypeBuilder<SaveLoad>& b);
-
-    // The registered SaveLoad, or null when none has been created.
-    static SaveLoad* Instance() { return _instance.get(); }
 
     // Data folder + fileName (which starts with "/") + ".dat".
     static std::string FilePath(const std::string& fileName);
@@ -127,7 +123,6 @@ class SaveLoad : public engine::Behaviour {
     // A record is made anew when asked for, when its file is missing, or with isReset on.
     bool IsNew(bool isHardReset, bool loaded) const { return isHardReset || !loaded || isReset; }
 
-    static inline engine::Ref<SaveLoad> _instance;
     static inline std::map<std::string, FileState> fileStates_; // by path
     static inline int failedSaves_ = 0;
     static inline bool noticeTaken_ = false;

@@ -1,7 +1,7 @@
 #include "game/player/InputControl.h"
 
 #include "engine/core/ComponentRegistry.h"
-#include "game/player/INorixPanels.h"
+#include "game/core/INorixPanels.h"
 #include "game/player/Movement.h"
 
 namespace Game {

@@ -1,8 +1,10 @@
 #include "game/player/Movement.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/core/IEye.h"
 #include "game/player/BodyControl.h"
 
 #include <cmath>
@@ -72,7 +74,14 @@ void Movement::TurnLeft() {
 void Movement::Turn(Directions direction) {
     if (Direction == direction) return;
     Direction = direction;
-    if (eye) engine::ComponentRegistry::Global().Send(*eye, "Turn", static_cast<int>(direction));
+    if (!eye) return;
+    if (IEye* target = eye->GetComponent<IEye>())
+        target->Turn(direction);
+    else if (!eyeMissingLogged_) {
+        eyeMissingLogged_ = true;
+        engine::Log::Warning("Movement on \"{}\": the eye object \"{}\" has no eye component; it stays put",
+                             gameObject().name, eye->name);
+    }
 }
 
 void Movement::Jump() {

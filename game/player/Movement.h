@@ -19,7 +19,7 @@ class BodyControl;
 
 class Movement : public engine::Behaviour {
   public:
-    // The eye object; its components are told "Turn" with the facing (Directions as a number).
+    // The eye object; its IEye component is turned to the facing.
     engine::Ref<engine::GameObject> eye;
     engine::Ref<engine::GameObject> moveEffect; // at the feet while grounded; hidden in slow motion
     engine::Ref<engine::GameObject> slowMoEffect;
@@ -56,6 +56,8 @@ class Movement : public engine::Behaviour {
   private:
     void Turn(Constants::Directions direction);
     engine::Routine SlowMoEnable(bool isEnable);
+
+    bool eyeMissingLogged_ = false;
 };
 
 } // namespace Game

@@ -7,13 +7,11 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/camera/CameraTracker.h"
 #include "game/core/GameConstants.h"
-#include "game/core/GameControl.h"
 #include "game/core/ILevelPanels.h"
-#include "game/core/StartControl.h"
+#include "game/core/INorixPanels.h"
 #include "game/persistence/DefaultDataControl.h"
 #include "game/player/BodyControl.h"
 #include "game/player/CornerHideControl.h"
-#include "game/player/INorixPanels.h"
 #include "game/player/InputControl.h"
 #include "game/player/Movement.h"
 #include "game/player/SwipeControl.h"
@@ -33,8 +31,7 @@ void Norix::Describe(engine::TypeBuilder<Norix>& b) {
 }
 
 void Norix::Awake() {
-    gameControl = engine::FindObjectOfType<GameControl>();
-    if (gameControl) startControl = gameControl->GetComponent<StartControl>();
+    gameControl = engine::FindObjectOfType<ILevelFlow>();
     inputControl = GetComponent<InputControl>();
     movement = GetComponent<Movement>();
     swipeControl = GetComponent<SwipeControl>();
@@ -45,7 +42,7 @@ void Norix::Awake() {
 void Norix::Start() {
     bool isRecreate = gameControl && gameControl->IsNorixRecreate();
     if (isRecreate) StartRoutine(CreateEffect());
-    if (gameControl && gameControl->createDirection == Constants::Directions::LEFT) movement->TurnLeft();
+    if (gameControl && gameControl->CreateDirection() == Constants::Directions::LEFT) movement->TurnLeft();
     // A first player gets its camera from the level creator; a recreated one takes it over at once.
     if (isRecreate) {
         auto* tracker = CameraControl::CameraTracker::Instance();
@@ -58,22 +55,22 @@ void Norix::SetGrassEnable(bool isGrassEnable) {
     cornerHideControl->IsGrassEnable = isGrassEnable;
 }
 
-void Norix::SetFollowDeath(engine::Behaviour* value) {
+void Norix::SetFollowDeath(IChaser* value) {
     followDeath = value;
 }
 
-void Norix::SetFollowDarkMud(engine::Behaviour* value) {
+void Norix::SetFollowDarkMud(IChaser* value) {
     followDarkMud = value;
 }
 
-void Norix::SetWaterBig(engine::Behaviour* value) {
+void Norix::SetWaterBig(IChaser* value) {
     waterBig = value;
 }
 
-void Norix::SetBosses(const std::vector<engine::Behaviour*>& value) {
+void Norix::SetBosses(const std::vector<IChaser*>& value) {
     bosses.assign(value.begin(), value.end());
     for (auto& boss : bosses)
-        if (boss) engine::ComponentRegistry::Global().Call(*boss, "Resume");
+        if (boss) boss->Resume();
 }
 
 void Norix::SetMultiJump(bool isEnable) {
@@ -103,11 +100,10 @@ void Norix::SetInvisible(bool isInvisible) {
 }
 
 void Norix::StopSpecialEnemies() {
-    if (followDeath) followDeath->StopAllRoutines();
-    if (followDarkMud) followDarkMud->StopAllRoutines();
-    if (waterBig) engine::ComponentRegistry::Global().Call(*waterBig, "Stop");
+    for (IChaser* chaser : {followDeath.get(), followDarkMud.get(), waterBig.get()})
+        if (chaser) chaser->Stop();
     for (auto& boss : bosses)
-        if (boss) boss->StopAllRoutines();
+        if (boss) boss->Stop();
 }
 
 void Norix::Death() {

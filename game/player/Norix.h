@@ -6,6 +6,9 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/TemplateRef.h"
+#include "game/core/IChaser.h"
+#include "game/core/ILevelFlow.h"
+#include "game/core/INorix.h"
 
 #include <vector>
 
@@ -17,13 +20,11 @@ namespace Game {
 
 class BodyControl;
 class CornerHideControl;
-class GameControl;
 class InputControl;
 class Movement;
-class StartControl;
 class SwipeControl;
 
-class Norix : public engine::Behaviour {
+class Norix : public engine::Behaviour, public INorix {
   public:
     static constexpr float SWIPE_ENABLE_DELAY = 0.2f; // seconds after creation
     static constexpr float DESTROY_DELAY = 0.2f;      // seconds from death to the end of the object
@@ -33,18 +34,17 @@ class Norix : public engine::Behaviour {
 
     engine::TemplateRef prefabNorixCreateEffect;
     engine::TemplateRef prefabNorixDeathEffect;
-    engine::Ref<GameControl> gameControl;
-    engine::Ref<StartControl> startControl; // beside gameControl
+    engine::Ref<ILevelFlow> gameControl; // the scene's level flow, when it has one
     engine::Ref<InputControl> inputControl;
     engine::Ref<Movement> movement;
     engine::Ref<SwipeControl> swipeControl;
     engine::Ref<BodyControl> bodyControl;
     engine::Ref<CornerHideControl> cornerHideControl;
     // The level's chasing death, rising dark mud, rising water and bosses, when it has them.
-    engine::Ref<engine::Behaviour> followDeath;
-    engine::Ref<engine::Behaviour> followDarkMud;
-    engine::Ref<engine::Behaviour> waterBig;
-    std::vector<engine::Ref<engine::Behaviour>> bosses;
+    engine::Ref<IChaser> followDeath;
+    engine::Ref<IChaser> followDarkMud;
+    engine::Ref<IChaser> waterBig;
+    std::vector<engine::Ref<IChaser>> bosses;
     bool IsDeath = false;
     bool IsStartTestPoint = false;
     bool IsInvisible = false; // enemies do not see an invisible player
@@ -54,20 +54,19 @@ class Norix : public engine::Behaviour {
     void Awake() override;
     void Start() override;
 
-    void SetGrassEnable(bool isGrassEnable);
-    void SetFollowDeath(engine::Behaviour* value);
-    void SetFollowDarkMud(engine::Behaviour* value);
-    void SetWaterBig(engine::Behaviour* value);
-    // Stores the bosses and resumes each, in order.
-    void SetBosses(const std::vector<engine::Behaviour*>& value);
+    void SetGrassEnable(bool isGrassEnable) override;
+    void SetStartTestPoint(bool isStartTestPoint) override { IsStartTestPoint = isStartTestPoint; }
+    void SetFollowDeath(IChaser* value) override;
+    void SetFollowDarkMud(IChaser* value) override;
+    void SetWaterBig(IChaser* value) override;
+    void SetBosses(const std::vector<IChaser*>& value) override;
     void SetMultiJump(bool isEnable);
     // Swipe steering follows the settings: on 0.2 s from now, or off at once.
-    void SetSwipeControl();
+    void SetSwipeControl() override;
     void SwipeEnable();
     void SwipeDisable();
-    void SetInvisible(bool isInvisible);
-    // Halts the chasing death and the dark mud where they are, stops the water and every boss.
-    void StopSpecialEnemies();
+    void SetInvisible(bool isInvisible) override;
+    void StopSpecialEnemies() override;
     // Runs once; later calls do nothing.
     void Death();
 

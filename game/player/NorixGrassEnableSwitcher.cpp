@@ -2,7 +2,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/physics/Collider.h"
-#include "game/core/LevelCreator.h"
+#include "game/core/INorixCreator.h"
 #include "game/player/Norix.h"
 
 namespace Game {
@@ -15,7 +15,8 @@ void NorixGrassEnableSwitcher::OnTriggerEnter(engine::Collider& other) {
     // The body only: its tag is "Norix", the foot sensor's "Ground Check".
     if (!other.CompareTag("Norix")) return;
     if (Norix* norix = other.GetComponentInParent<Norix>()) norix->SetGrassEnable(isGrassEnable);
-    if (LevelCreator* creator = LevelCreator::Instance()) creator->IsGrassEnable = isGrassEnable;
+    INorixCreator::With("SetGrassEnable",
+                        [this](INorixCreator& creator) { creator.SetGrassEnable(isGrassEnable); });
 }
 
 } // namespace Game

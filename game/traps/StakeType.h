@@ -10,4 +10,4 @@ enum class StakeType : int32_t { STATIC = 0, AUTO_HIDE = 1 };
 
 } // namespace Game
 
-ENGINE_ENUM(Game::StakeType, {Game::StakeType::STATIC, "STATIC"}, {Game::StakeType::AUTO_HIDE, "AUTO_HIDE"})
+ENGINE_ENUM(Game::StakeType, STATIC, AUTO_HIDE)

@@ -10,5 +10,4 @@ enum class ButtonType : int32_t { LEFT = 0, RIGHT = 1, JUMP = 2 };
 
 } // namespace UIs
 
-ENGINE_ENUM(UIs::ButtonType, {UIs::ButtonType::LEFT, "LEFT"}, {UIs::ButtonType::RIGHT, "RIGHT"},
-            {UIs::ButtonType::JUMP, "JUMP"})
+ENGINE_ENUM(UIs::ButtonType, LEFT, RIGHT, JUMP)

@@ -3,13 +3,13 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Text.h"
-#include "game/core/GameControl.h"
+#include "game/core/IAdsService.h"
 #include "game/core/PlayConstants.h"
 #include "game/core/Scenes.h"
+#include "game/level/GameControl.h"
 #include "game/persistence/DefaultDataControl.h"
 #include "game/persistence/PlayerDataControl.h"
 #include "game/ui/ButtonActivator.h"
-#include "game/ui/IAdsService.h"
 
 #include <algorithm>
 #include <climits>

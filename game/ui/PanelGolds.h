@@ -4,6 +4,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Ref.h"
+#include "game/core/IGoldCounter.h"
 #include "game/core/SceneInstance.h"
 
 namespace engine {
@@ -12,7 +13,9 @@ class Text;
 
 namespace UIs {
 
-class PanelGolds : public engine::Behaviour, public Game::SceneInstance<PanelGolds> {
+class PanelGolds : public engine::Behaviour,
+                   public Game::SceneInstance<PanelGolds>,
+                   public Game::IGoldCounter {
   public:
     engine::Ref<engine::Text> TMPCubePoints;
     int CurrentLevelGolds = 0;
@@ -23,7 +26,7 @@ class PanelGolds : public engine::Behaviour, public Game::SceneInstance<PanelGol
     void Start() override;
 
     // Negative to take gold back.
-    void SetGolds(int goldAmount);
+    void SetGolds(int goldAmount) override;
     void SetGoldText();
     void ResetGolds();
 };

@@ -1,7 +1,7 @@
 #include "game/ui/PanelHUD.h"
 
 #include "engine/core/Log.h"
-#include "game/core/LevelExit.h"
+#include "game/level/LevelExit.h"
 #include "game/ui/PanelButtons.h"
 #include "game/ui/PanelDeath.h"
 #include "game/ui/PanelGolds.h"

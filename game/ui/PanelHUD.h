@@ -4,8 +4,8 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/ComponentRegistry.h"
 #include "game/core/ILevelPanels.h"
+#include "game/core/INorixPanels.h"
 #include "game/core/SceneInstance.h"
-#include "game/player/INorixPanels.h"
 
 namespace UIs {
 

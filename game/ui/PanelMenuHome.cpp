@@ -4,10 +4,11 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/core/LevelCreator.h"
+#include "game/core/IAdsService.h"
+#include "game/core/IMenuScreen.h"
+#include "game/level/LevelCreator.h"
 #include "game/persistence/DefaultDataControl.h"
 #include "game/persistence/PlayerDataControl.h"
-#include "game/ui/IAdsService.h"
 #include "game/ui/PanelStones.h"
 
 #include <string>
@@ -15,11 +16,10 @@
 namespace UIs {
 
 namespace {
-// A component of the scene by its registered type name, or null.
-engine::Component* FindByType(const std::string& typeName) {
-    for (auto& object : engine::Runtime::Current().objects())
-        for (auto& c : object->components())
-            if (c->typeName() == typeName) return c.get();
+// The scene's panel for this screen, or null.
+Game::IMenuScreen* FindScreen(Constants::MenuScreen which) {
+    for (Game::IMenuScreen* screen : engine::FindObjectsOfType<Game::IMenuScreen>())
+        if (screen->Screen() == which) return screen;
     return nullptr;
 }
 } // namespace
@@ -62,10 +62,10 @@ bool PanelMenuHome::IsRateUsScreenShowing() {
     if (!counts || index < 0 || static_cast<size_t>(index) >= counts->size()) return false;
     if (Tarn::PlayerDataControl::Instance()->TotalPlay() < (*counts)[index]) return false;
     // Without a prompt in the scene the offer waits for a menu that has one.
-    engine::Component* prompt = FindByType("PanelRateUs");
+    Game::IMenuScreen* prompt = FindScreen(Constants::MenuScreen::RATE_US);
     if (!prompt) return false;
     settings->SetRateScreenShowIndex(index + 1);
-    engine::ComponentRegistry::Global().Call(*prompt, "ShowPanelRateUs", true);
+    prompt->ShowScreen(true);
     return true;
 }
 
@@ -87,25 +87,25 @@ void PanelMenuHome::ShowPanelStones() {
 }
 
 void PanelMenuHome::ShowPanelSettings() {
-    OpenScreen("PanelSettings", "ShowPanelSettings");
+    OpenScreen(Constants::MenuScreen::SETTINGS, "settings");
 }
 
 void PanelMenuHome::ShowPanelOtherGames() {
-    OpenScreen("PanelOtherGames", "ShowPanelOtherGames");
+    OpenScreen(Constants::MenuScreen::OTHER_GAMES, "other games");
 }
 
 void PanelMenuHome::ShowPanelShop() {
-    OpenScreen("PanelShop", "ShowPanelShop");
+    OpenScreen(Constants::MenuScreen::SHOP, "shop");
 }
 
-bool PanelMenuHome::OpenScreen(const std::string& typeName, const std::string& operation) {
-    engine::Component* screen = FindByType(typeName);
+bool PanelMenuHome::OpenScreen(Constants::MenuScreen which, const char* what) {
+    Game::IMenuScreen* screen = FindScreen(which);
     if (!screen) {
-        engine::Log::Warning("The menu has no {}", typeName);
+        engine::Log::Warning("The menu has no {} screen", what);
         return false;
     }
     ShowPanelMenuHome(false);
-    engine::ComponentRegistry::Global().Call(*screen, operation, true);
+    screen->ShowScreen(true);
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "game/core/IMenuScreen.h"
 #include "game/core/SceneInstance.h"
 
 #include <string>
@@ -43,8 +44,8 @@ class PanelMenuHome : public engine::Behaviour, public Game::SceneInstance<Panel
     void PlayGame();
 
   private:
-    // Opens a screen this menu knows only by its registered type; false when the scene has none.
-    bool OpenScreen(const std::string& typeName, const std::string& operation);
+    // Hides the menu and opens the scene's panel for that screen; false when the scene has none.
+    bool OpenScreen(Constants::MenuScreen which, const char* what);
     engine::Routine LoadGame();
 
     bool isLoading = false;

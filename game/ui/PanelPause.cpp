@@ -6,8 +6,8 @@
 #include "engine/ui/Slider.h"
 #include "game/camera/CameraTracker.h"
 #include "game/camera/CameraZoom.h"
-#include "game/core/LevelCreator.h"
 #include "game/core/Scenes.h"
+#include "game/level/LevelCreator.h"
 #include "game/persistence/DefaultDataControl.h"
 #include "game/player/Norix.h"
 
@@ -25,7 +25,7 @@ float FromSlider(const engine::Ref<engine::Slider>& slider, float min, float max
 // The live player, if there is one.
 Game::Norix* LivePlayer() {
     if (Game::LevelCreator* creator = Game::LevelCreator::Instance())
-        if (Game::Norix* norix = creator->NorixDark()) return norix;
+        if (auto* norix = dynamic_cast<Game::Norix*>(creator->NorixDark())) return norix;
     return engine::FindObjectOfType<Game::Norix>();
 }
 } // namespace

@@ -7,7 +7,7 @@
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/core/LevelExit.h"
+#include "game/level/LevelExit.h"
 #include "game/persistence/DefaultDataControl.h"
 #include "game/ui/CollectStoneEffect.h"
 #include "game/ui/ObjectCopy.h"

@@ -8,6 +8,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/TemplateRef.h"
+#include "game/core/IStoneSlots.h"
 #include "game/core/SceneInstance.h"
 #include "game/core/StoneType.h"
 
@@ -28,7 +29,7 @@ namespace UIs {
 
 class CollectStoneEffect;
 
-class PanelUp : public engine::Behaviour, public Game::SceneInstance<PanelUp> {
+class PanelUp : public engine::Behaviour, public Game::SceneInstance<PanelUp>, public Game::IStoneSlots {
   public:
     static constexpr float FREEZE_DELAY = 0.5f; // seconds of game time for the menus to come in
 
@@ -55,8 +56,8 @@ class PanelUp : public engine::Behaviour, public Game::SceneInstance<PanelUp> {
     void ShowPanelUp(bool isShow);
     void SetStoneIcons(int totalStones);
     // Returns the slot the stone flies into, or -1 when every slot is already full.
-    int CollectStone(const engine::Vector3& stonePos, Constants::StoneType stoneType);
-    void RemoveFromCollectedStones(int stoneIndex);
+    int CollectStone(const engine::Vector3& stonePos, Constants::StoneType stoneType) override;
+    void RemoveFromCollectedStones(int stoneIndex) override;
     // Toggles the pause. A resume before the pending freeze cancels it.
     void PauseGame();
     void ShowDifficulty();

@@ -5,7 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/TextMesh.h"
-#include "game/ui/PanelGolds.h"
+#include "game/core/IGoldCounter.h"
 
 #include <cmath>
 #include <string>
@@ -56,7 +56,7 @@ void Gold::OnTriggerEnter(engine::Collider& other) {
 }
 
 void Gold::AddGolds() {
-    if (UIs::PanelGolds* golds = UIs::PanelGolds::Instance()) golds->SetGolds(value);
+    IGoldCounter::With("SetGolds", [this](IGoldCounter& golds) { golds.SetGolds(value); });
 }
 
 void Gold::CreateCollectEffect() {
@@ -71,7 +71,7 @@ void Gold::LoadObjectSelf() {
     StopAllRoutines();
     if (isMove) StartRoutine(Move());
     if (isCollected) {
-        if (UIs::PanelGolds* golds = UIs::PanelGolds::Instance()) golds->SetGolds(-value);
+        IGoldCounter::With("SetGolds", [this](IGoldCounter& golds) { golds.SetGolds(-value); });
         isCollected = false;
     }
 }

@@ -4,10 +4,11 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TemplateRef.h"
+#include "game/core/IGrass.h"
 
 namespace Game {
 
-class GrassControl : public engine::Behaviour {
+class GrassControl : public engine::Behaviour, public IGrass {
   public:
     static constexpr float GRASS_DEPTH = -0.49f; // just in front of the block's face
     static constexpr float GRASS_HEIGHT = 0.2f;  // sprite height
@@ -17,8 +18,8 @@ class GrassControl : public engine::Behaviour {
 
     static void Describe(engine::TypeBuilder<GrassControl>& b);
 
-    bool IsDisableGrass() const { return isDisableGrass; }
-    void SetGrass(bool isGrassEnable);
+    bool IsDisableGrass() const override { return isDisableGrass; }
+    void SetGrass(bool isGrassEnable) override;
     engine::GameObject* Grass() const { return grass.get(); }
 
   private:

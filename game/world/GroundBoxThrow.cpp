@@ -5,8 +5,8 @@
 namespace Game {
 
 void GroundBoxThrow::Describe(engine::TypeBuilder<GroundBoxThrow>& b) {
+    DescribeGround(b, CORE);
     b.Field("prefabBoxThrow", &GroundBoxThrow::prefabBoxThrow)
-        .Field("groundCore", &GroundBoxThrow::groundCore)
         .Field("boxThrowCount", &GroundBoxThrow::boxThrowCount)
         .Field("parentBoxThrows", &GroundBoxThrow::parentBoxThrows)
         .Field("boxThrows", &GroundBoxThrow::boxThrows)

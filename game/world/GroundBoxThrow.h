@@ -16,7 +16,6 @@ namespace Game {
 class GroundBoxThrow : public Platform {
   public:
     engine::TemplateRef prefabBoxThrow;
-    engine::Ref<engine::GameObject> groundCore;
     int boxThrowCount = 0;
     engine::Ref<engine::GameObject> parentBoxThrows;
     std::vector<engine::Ref<engine::GameObject>> boxThrows; // the placed throwers

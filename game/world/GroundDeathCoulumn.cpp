@@ -5,12 +5,11 @@
 namespace Game {
 
 void GroundDeathCoulumn::Describe(engine::TypeBuilder<GroundDeathCoulumn>& b) {
+    DescribeGround(b, CORE | HEIGHT);
     b.Field("prefabDeathCoulumn", &GroundDeathCoulumn::prefabDeathCoulumn)
-        .Field("groundCore", &GroundDeathCoulumn::groundCore)
         .Field("deathCoulumnCount", &GroundDeathCoulumn::deathCoulumnCount)
         .Field("parentDeathCoulumns", &GroundDeathCoulumn::parentDeathCoulumns)
         .Field("deathCoulumns", &GroundDeathCoulumn::deathCoulumns)
-        .Field("groundHeight", &GroundDeathCoulumn::groundHeight)
         .Field("heights", &GroundDeathCoulumn::heights)
         .Field("lenghts", &GroundDeathCoulumn::lenghts)
         .Field("waitTimes", &GroundDeathCoulumn::waitTimes)

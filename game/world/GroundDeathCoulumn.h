@@ -16,11 +16,9 @@ namespace Game {
 class GroundDeathCoulumn : public Platform {
   public:
     engine::TemplateRef prefabDeathCoulumn;
-    engine::Ref<engine::GameObject> groundCore;
     int deathCoulumnCount = 0;
     engine::Ref<engine::GameObject> parentDeathCoulumns;
     std::vector<engine::Ref<engine::GameObject>> deathCoulumns; // the placed columns
-    int groundHeight = 20;
     std::vector<int> heights{4, 4, 4};
     std::vector<int> lenghts{1, 1, 1};
     std::vector<float> waitTimes{1, 1, 1}; // seconds

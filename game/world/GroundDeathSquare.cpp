@@ -10,15 +10,13 @@
 namespace Game {
 
 void GroundDeathSquare::Describe(engine::TypeBuilder<GroundDeathSquare>& b) {
-    b.Field("groundCore", &GroundDeathSquare::groundCore)
-        .Field("prefabDeathSquare", &GroundDeathSquare::prefabDeathSquare)
+    DescribeGround(b, CORE | HEIGHT | LENGTH);
+    b.Field("prefabDeathSquare", &GroundDeathSquare::prefabDeathSquare)
         .Field("deathSquareTrigger", &GroundDeathSquare::deathSquareTrigger)
         .Field("dummyDeathSquare", &GroundDeathSquare::dummyDeathSquare)
         .Field("matAutoDeathSquare", &GroundDeathSquare::matAutoDeathSquare)
         .Field("matSensorDeathSquare", &GroundDeathSquare::matSensorDeathSquare)
         .Field("deathSquareType", &GroundDeathSquare::deathSquareType)
-        .Field("groundHeight", &GroundDeathSquare::groundHeight)
-        .Field("groundLenght", &GroundDeathSquare::groundLenght)
         .Field("lenghtMin", &GroundDeathSquare::lenghtMin)
         .Field("lenghtMax", &GroundDeathSquare::lenghtMax)
         .Field("deathSquareDistanceFromEnd", &GroundDeathSquare::deathSquareDistanceFromEnd)

@@ -21,15 +21,12 @@ class DeathSquareTrigger;
 
 class GroundDeathSquare : public Platform {
   public:
-    engine::Ref<engine::GameObject> groundCore;
     engine::TemplateRef prefabDeathSquare;
     engine::Ref<DeathSquareTrigger> deathSquareTrigger;
     engine::Ref<engine::GameObject> dummyDeathSquare; // placeholder model stored with the tile
     engine::Material matAutoDeathSquare;              // looks of the two kinds, for authoring
     engine::Material matSensorDeathSquare;
     DeathSquareType deathSquareType = DeathSquareType::AUTO_MOVE;
-    int groundHeight = 20;
-    int groundLenght = 8;
     int lenghtMin = 8;
     int lenghtMax = 12;
     float deathSquareDistanceFromEnd = 1; // patrol ends inside the tile's ends
@@ -37,6 +34,8 @@ class GroundDeathSquare : public Platform {
     engine::Vector3 deathSquarePosition{0, 0, 0};
     engine::Vector3 pointA{0, 0, 0};
     engine::Vector3 pointB{0, 0, 0};
+
+    GroundDeathSquare() { groundLenght = 8; }
 
     static void Describe(engine::TypeBuilder<GroundDeathSquare>& b);
 

@@ -14,16 +14,15 @@ class GroundEmpty : public Platform {
   public:
     engine::TemplateRef prefabGroundCore;
     engine::TemplateRef prefabStake; // one stake
-    engine::Ref<engine::GameObject> groundCore;
     bool isHideAreaEnable = false;
     engine::Ref<engine::GameObject> groundHideArea;
     bool isFullStake = false; // the whole tile is covered with stakes
     bool isGroundAir = false; // a floating piece of ground
-    int groundHeight = 20;
-    int groundLenght = 3;
     int hideAreaLenght = 1;
     int hideAreaStartPosition = 1; // offset of the hiding area from the tile's start
     engine::Ref<engine::GameObject> fullStakeParent;
+
+    GroundEmpty() { groundLenght = 3; }
 
     static void Describe(engine::TypeBuilder<GroundEmpty>& b);
 };

@@ -5,10 +5,9 @@
 namespace Game {
 
 void GroundRobotThorn::Describe(engine::TypeBuilder<GroundRobotThorn>& b) {
-    b.Field("groundCore", &GroundRobotThorn::groundCore)
-        .Field("prefabRobotThorn", &GroundRobotThorn::prefabRobotThorn)
+    DescribeGround(b, CORE | LENGTH);
+    b.Field("prefabRobotThorn", &GroundRobotThorn::prefabRobotThorn)
         .Field("robotThorn", &GroundRobotThorn::robotThorn)
-        .Field("groundLenght", &GroundRobotThorn::groundLenght)
         .Field("lenghtMin", &GroundRobotThorn::lenghtMin)
         .Field("lenghtMax", &GroundRobotThorn::lenghtMax)
         .Field("robotThornDistanceFromEnd", &GroundRobotThorn::robotThornDistanceFromEnd)

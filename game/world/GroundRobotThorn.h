@@ -13,16 +13,16 @@ namespace Game {
 
 class GroundRobotThorn : public Platform {
   public:
-    engine::Ref<engine::GameObject> groundCore;
     engine::TemplateRef prefabRobotThorn;
     engine::Ref<engine::GameObject> robotThorn;
-    int groundLenght = 8;
     int lenghtMin = 8;
     int lenghtMax = 12;
     float robotThornDistanceFromEnd = 1.0f; // patrol ends inside the tile's ends
     float speed = 1.0f;
     float speedMin = 8.0f;
     float speedMax = 15.0f;
+
+    GroundRobotThorn() { groundLenght = 8; }
 
     static void Describe(engine::TypeBuilder<GroundRobotThorn>& b);
 };

@@ -5,8 +5,8 @@
 namespace Game {
 
 void GroundSaliva::Describe(engine::TypeBuilder<GroundSaliva>& b) {
+    DescribeGround(b, CORE);
     b.Field("prefabSaliva", &GroundSaliva::prefabSaliva)
-        .Field("groundCore", &GroundSaliva::groundCore)
         .Field("salivaCount", &GroundSaliva::salivaCount)
         .Field("parentSaliva", &GroundSaliva::parentSaliva)
         .Field("salivas", &GroundSaliva::salivas)

@@ -16,7 +16,6 @@ namespace Game {
 class GroundSaliva : public Platform {
   public:
     engine::TemplateRef prefabSaliva;
-    engine::Ref<engine::GameObject> groundCore;
     int salivaCount = 0;
     engine::Ref<engine::GameObject> parentSaliva;
     std::vector<engine::Ref<engine::GameObject>> salivas; // the placed mouths

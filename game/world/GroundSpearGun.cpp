@@ -5,12 +5,11 @@
 namespace Game {
 
 void GroundSpearGun::Describe(engine::TypeBuilder<GroundSpearGun>& b) {
+    DescribeGround(b, CORE | HEIGHT);
     b.Field("prefabSpearGun", &GroundSpearGun::prefabSpearGun)
-        .Field("groundCore", &GroundSpearGun::groundCore)
         .Field("spearGunCount", &GroundSpearGun::spearGunCount)
         .Field("parentSpearGun", &GroundSpearGun::parentSpearGun)
         .Field("spearGuns", &GroundSpearGun::spearGuns)
-        .Field("groundHeight", &GroundSpearGun::groundHeight)
         .Field("heights", &GroundSpearGun::heights)
         .Field("delays", &GroundSpearGun::delays)
         .Field("durations", &GroundSpearGun::durations)

@@ -16,11 +16,9 @@ namespace Game {
 class GroundSpearGun : public Platform {
   public:
     engine::TemplateRef prefabSpearGun;
-    engine::Ref<engine::GameObject> groundCore;
     int spearGunCount = 0;
     engine::Ref<engine::GameObject> parentSpearGun;
     std::vector<engine::Ref<engine::GameObject>> spearGuns; // the placed guns
-    int groundHeight = 20;
     std::vector<int> heights{4, 4, 4};
     std::vector<float> delays{0, 0, 0};             // seconds
     std::vector<float> durations{0.5f, 0.5f, 0.5f}; // seconds

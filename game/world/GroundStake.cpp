@@ -5,9 +5,8 @@
 namespace Game {
 
 void GroundStake::Describe(engine::TypeBuilder<GroundStake>& b) {
+    DescribeGround(b, CORE | HEIGHT);
     b.Field("prefabStake", &GroundStake::prefabStake)
-        .Field("groundCore", &GroundStake::groundCore)
-        .Field("groundHeight", &GroundStake::groundHeight)
         .Field("stakeType", &GroundStake::stakeType)
         .Field("stakeCount", &GroundStake::stakeCount)
         .Field("parentStakes", &GroundStake::parentStakes)

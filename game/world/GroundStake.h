@@ -17,8 +17,6 @@ namespace Game {
 class GroundStake : public Platform {
   public:
     engine::TemplateRef prefabStake; // one stake group
-    engine::Ref<engine::GameObject> groundCore;
-    int groundHeight = 20;
     StakeType stakeType = StakeType::STATIC;
     int stakeCount = 0;
     engine::Ref<engine::GameObject> parentStakes;

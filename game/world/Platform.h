@@ -1,10 +1,12 @@
-// Common base of the ground tiles a level is laid out from.
+// Common base of the ground tiles a level is laid out from; the authoring fields they share are in
+// GroundBlock.
 #pragma once
 #include "engine/core/Behaviour.h"
+#include "game/world/GroundBlock.h"
 
 namespace Game {
 
-class Platform : public engine::Behaviour {
+class Platform : public engine::Behaviour, public GroundBlock {
   public:
     ~Platform() override = 0;
 };

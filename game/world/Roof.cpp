@@ -5,10 +5,8 @@
 namespace Game {
 
 void Roof::Describe(engine::TypeBuilder<Roof>& b) {
+    DescribeGround(b, CORE | HEIGHT | LENGTH);
     b.Field("prefabRoofStake", &Roof::prefabRoofStake)
-        .Field("groundCore", &Roof::groundCore)
-        .Field("groundHeight", &Roof::groundHeight)
-        .Field("groundLenght", &Roof::groundLenght)
         .Field("isStakeEnable", &Roof::isStakeEnable)
         .Field("isFullStake", &Roof::isFullStake)
         .Field("stakeLenght", &Roof::stakeLenght)

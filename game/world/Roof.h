@@ -3,6 +3,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TemplateRef.h"
+#include "game/world/GroundBlock.h"
 
 namespace engine {
 template <class T> class TypeBuilder;
@@ -10,12 +11,9 @@ template <class T> class TypeBuilder;
 
 namespace Game {
 
-class Roof : public engine::Behaviour {
+class Roof : public engine::Behaviour, public GroundBlock {
   public:
     engine::TemplateRef prefabRoofStake;
-    engine::Ref<engine::GameObject> groundCore;
-    int groundHeight = 20;
-    int groundLenght = 0;
     bool isStakeEnable = false;
     bool isFullStake = false;
     int stakeLenght = 1;

@@ -4,7 +4,7 @@
 #include "engine/core/Template.h"
 #include "engine/physics/Collider.h"
 #include "game/camera/CameraShake.h"
-#include "game/ui/PanelUp.h"
+#include "game/core/IStoneSlots.h"
 
 namespace Game {
 
@@ -18,8 +18,9 @@ void Stone::OnTriggerEnter(engine::Collider&) {
     if (isTriggered) return;
     isTriggered = true;
     CreateDestroyEffect();
-    if (UIs::PanelUp* panel = UIs::PanelUp::Instance())
-        panelUpCollectIndex = panel->CollectStone(transform().position(), stoneType);
+    IStoneSlots::With("CollectStone", [this](IStoneSlots& slots) {
+        panelUpCollectIndex = slots.CollectStone(transform().position(), stoneType);
+    });
     RemoveObject();
 }
 
@@ -34,7 +35,8 @@ void Stone::CreateDestroyEffect() {
 void Stone::LoadObjectSelf() {
     if (!isTriggered) return;
     isTriggered = false;
-    if (UIs::PanelUp* panel = UIs::PanelUp::Instance()) panel->RemoveFromCollectedStones(panelUpCollectIndex);
+    IStoneSlots::With("RemoveFromCollectedStones",
+                      [this](IStoneSlots& slots) { slots.RemoveFromCollectedStones(panelUpCollectIndex); });
     panelUpCollectIndex = -1;
 }
 

@@ -54,6 +54,27 @@ TEST_F(CoreTest, OperationsAreCalledByName) {
     EXPECT_EQ(Only("Ping").size(), 1u);
 }
 
+// The registry is shared by the whole test run, so these receivers have names no other test uses.
+TEST_F(CoreTest, ACallByNameThatFindsNoReceiverIsLoggedOncePerReceiverAndName) {
+    std::vector<std::string> warnings;
+    engine::Log::SetListener([&](engine::LogLevel level, const std::string& text) {
+        if (level == engine::LogLevel::Warning) warnings.push_back(text);
+    });
+    Recorder* r = Make("Unanswered");
+    auto& registry = engine::ComponentRegistry::Global();
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_FALSE(registry.Call(*r, "Pong"));
+        EXPECT_FALSE(registry.Send(r->gameObject(), "Pong"));
+    }
+    EXPECT_FALSE(registry.Call(*r, "Pang"));
+    EXPECT_TRUE(registry.Send(r->gameObject(), "Ping")) << "an answered call is not logged";
+    EXPECT_EQ(warnings, (std::vector<std::string>{
+                            "\"Unanswered\" (coretest::Recorder): nothing takes the operation \"Pong\"",
+                            "\"Unanswered\": nothing takes the operation \"Pong\"",
+                            "\"Unanswered\" (coretest::Recorder): nothing takes the operation \"Pang\"",
+                        }));
+}
+
 namespace {
 struct BadCase {
     const char* name;

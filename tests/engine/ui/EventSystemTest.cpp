@@ -4,7 +4,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
-#include "engine/ui/DragMover.h"
 
 using namespace engine;
 using uitest::Placement;
@@ -205,30 +204,6 @@ TEST_P(DropTarget, DropOnlyWhereTheDragEnds) {
 
 INSTANTIATE_TEST_SUITE_P(Drops, DropTarget, ::testing::ValuesIn(kDropCases),
                          [](const auto& info) { return std::string(info.param.name); });
-
-TEST_F(EventSystemTest, DraggedHandleFollowsTheFingerAndIsDroppedOn) {
-    target->AddComponent<DragMover>();
-    auto* rect = target->GetComponent<RectTransform>();
-    Down(kMiddle);
-    MoveTo(kMiddle + Vector2(100, 40));
-    MoveTo(kMiddle + Vector2(300, -60));
-    Up(kMiddle + Vector2(300, -60));
-    EXPECT_NEAR(rect->anchoredPosition.x, 300, 1e-3);
-    EXPECT_NEAR(rect->anchoredPosition.y, -60, 1e-3);
-    EXPECT_EQ(std::count(log.begin(), log.end(), "Target:drop"), 1);
-}
-
-TEST_F(EventSystemTest, KeptOnScreenTheHandleStopsAtTheEdgeWithoutJumpingBack) {
-    target->AddComponent<DragMover>();
-    auto* rect = target->GetComponent<RectTransform>();
-    Down(kMiddle);
-    MoveTo({1700, 540}); // the handle's right edge at 1800: still inside
-    MoveTo({1900, 540}); // would reach 2000: refused
-    EXPECT_NEAR(rect->anchoredPosition.x, 740, 1e-3);
-    MoveTo({1800, 540}); // the finger came back 100 px: so does the handle, from where it stopped
-    EXPECT_NEAR(rect->anchoredPosition.x, 640, 1e-3);
-    Up({1800, 540});
-}
 
 TEST_F(EventSystemTest, HandlerExceptionIsContainedAndTheGestureGoesOn) {
     struct Throwing : Behaviour, IPointerDownHandler {

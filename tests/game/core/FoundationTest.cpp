@@ -2,9 +2,9 @@
 #include "engine/core/SceneManager.h"
 #include "game/core/Directions.h"
 #include "game/core/ExtMethods.h"
-#include "game/core/LevelCreator.h"
-#include "game/core/PersistentInstance.h"
 #include "game/core/RND.h"
+#include "game/core/Singleton.h"
+#include "game/level/LevelCreator.h"
 #include "tests/game/core/GameFixture.h"
 
 #include <set>
@@ -93,16 +93,38 @@ TEST_F(FoundationTest, ASecondSceneInstanceDestroysItsOwnObject) {
     EXPECT_NE(rt->Find("First"), nullptr);
 }
 
-class FixturePersistent : public engine::Behaviour, public Game::PersistentInstance<FixturePersistent> {
+} // namespace
+
+// Outside the anonymous namespace: the object is named after the qualified type.
+namespace foundationtest {
+
+// A whole-run service nobody places: created on first use.
+class FixtureCreated : public Game::Singleton<FixtureCreated> {
+  public:
+    int* destroyedWithInstance = nullptr;
+    void OnDestroy() override {
+        // Asked for during the runtime's tear-down: refused, never created anew.
+        if (destroyedWithInstance) *destroyedWithInstance = Instance() ? 1 : 0;
+    }
+};
+
+} // namespace foundationtest
+
+namespace {
+
+using foundationtest::FixtureCreated;
+
+// A whole-run service the designer places in a scene (as ads and music are).
+class FixturePersistent : public Game::Singleton<FixturePersistent> {
   public:
     int setUps = 0;
     void Awake() override {
-        RegisterInstance(*this);
+        if (!RegisterInstance(*this)) return;
         ++setUps;
     }
 };
 
-TEST_F(FoundationTest, ThePersistentInstanceSurvivesSceneLoadsAndLaterCopiesGo) {
+TEST_F(FoundationTest, APlacedSingletonRegistersSurvivesSceneLoadsAndLaterCopiesGo) {
     auto& registry = engine::ComponentRegistry::Global();
     if (!registry.Has("FixturePersistent")) registry.Register<FixturePersistent>("FixturePersistent");
     Write("project", R"({"scenes": ["scenes/Home", "scenes/Home"]})");
@@ -110,14 +132,37 @@ TEST_F(FoundationTest, ThePersistentInstanceSurvivesSceneLoadsAndLaterCopiesGo) 
           R"({"name": "Home", "objects": [{"name": "Ads", "components": [{"type": "FixturePersistent"}]}]})");
     Start();
     rt->LoadSceneNow(0);
-    FixturePersistent* first = FixturePersistent::Instance.get();
+    FixturePersistent* first = FixturePersistent::Instance();
     ASSERT_NE(first, nullptr);
     engine::SceneManager::LoadScene(1);
     Frames(2);
-    EXPECT_EQ(FixturePersistent::Instance.get(), first);
+    EXPECT_EQ(FixturePersistent::Instance(), first);
     EXPECT_EQ(first->gameObject().sceneId(), 0);
     EXPECT_EQ(engine::FindObjectsOfType<FixturePersistent>().size(), 1u);
-    EXPECT_EQ(first->setUps, 1);
+    EXPECT_EQ(first->setUps, 1) << "the copy skipped its set-up";
+}
+
+TEST_F(FoundationTest, ASingletonNobodyPlacedIsCreatedOnceAndKeptAcrossScenes) {
+    Write("project", R"({"scenes": ["scenes/Empty", "scenes/Empty"]})");
+    Write("scenes/Empty", R"({"name": "Empty", "objects": []})");
+    Start();
+    rt->LoadSceneNow(0);
+    FixtureCreated* created = FixtureCreated::Instance();
+    ASSERT_NE(created, nullptr);
+    EXPECT_EQ(created->gameObject().name, "foundationtest.FixtureCreated (Singleton)");
+    engine::SceneManager::LoadScene(1);
+    Frames(2);
+    EXPECT_EQ(FixtureCreated::Instance(), created);
+    EXPECT_EQ(engine::FindObjectsOfType<FixtureCreated>().size(), 1u);
+
+    int askedDuringTearDown = -1;
+    created->destroyedWithInstance = &askedDuringTearDown;
+    const size_t before = logged.size();
+    rt.reset();
+    EXPECT_EQ(askedDuringTearDown, 0);
+    ASSERT_GT(logged.size(), before);
+    EXPECT_EQ(logged.back(),
+              "[Singleton] Instance 'foundationtest.FixtureCreated' already destroyed. Returning null.");
 }
 
 } // namespace

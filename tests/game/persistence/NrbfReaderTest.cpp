@@ -20,7 +20,7 @@ template <class P> P PrimitiveMember(const NrbfObject& object, size_t i) {
     return std::get<P>(std::get<NrbfPrimitive>(object.members.at(i)));
 }
 
-// Streams written by the platform's serializer into files that already held longer content: the
+// Streams written by the format's reference serializer into files that already held longer content: the
 // reader stops at the message end.
 TEST(NrbfReaderVectors, PrimitivesHoldEachPrimitiveType) {
     const auto bytes = TestVector("primitives.dat");
@@ -68,7 +68,7 @@ TEST(NrbfReaderVectors, PrimitiveArraysFollowTheRootByReference) {
         EXPECT_EQ(array.elementType, expected[i]);
         EXPECT_EQ(array.elements.size(), 5u);
     }
-    // The platform declares decimal, date and time-span arrays as system classes by name.
+    // The format declares decimal, date and time-span arrays as system classes by name.
     EXPECT_EQ(root.classInfo->memberTypes[11].binaryType, NrbfBinaryType::SystemClass);
     EXPECT_EQ(root.classInfo->memberTypes[11].className, "System.Decimal[]");
     const NrbfObject& bools = Member(doc, root, 0);

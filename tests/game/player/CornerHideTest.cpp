@@ -2,7 +2,7 @@
 
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/core/LevelCreator.h"
+#include "game/level/LevelCreator.h"
 #include "game/player/NorixGrassEnableSwitcher.h"
 
 using namespace playertest;

@@ -170,3 +170,13 @@ TEST_F(MovementTest, LandingMidRollKeepsThePlayerGroundedForTheNextJump) {
     Frames(2);
     EXPECT_GT(Speed(norix).y, 10);
 }
+
+TEST_F(MovementTest, TheEyeIsTurnedOnlyWhenTheFacingChanges) {
+    auto* eye = Move().eye->AddComponent<EyeRecorder>();
+    Move().TurnRight(); // already facing right
+    Move().TurnLeft();
+    Move().TurnLeft();
+    Move().TurnRight();
+    EXPECT_EQ(eye->turns, (std::vector<Constants::Directions>{Constants::Directions::LEFT,
+                                                              Constants::Directions::RIGHT}));
+}

@@ -1,7 +1,7 @@
 #include "tests/game/player/NorixFixture.h"
 
 #include "game/camera/CameraTracker.h"
-#include "game/core/GameControl.h"
+#include "game/level/GameControl.h"
 #include "game/persistence/DefaultDataControl.h"
 #include "game/traps/DeathTouch.h"
 
@@ -133,4 +133,30 @@ TEST_F(NorixFixture, DyingWhileAppearingEndsTheAppearanceWithTheObject) {
     Frames(15);
     EXPECT_FALSE(player);
     EXPECT_EQ(panels->deathPanels, 1);
+}
+
+TEST_F(NorixFixture, DeathStopsEveryChaserAndHandedOverBossesResumeOnce) {
+    Block(-5, 5, 0);
+    Game::Norix* norix = SpawnNorix({0, 0.5f, 0});
+    auto chaser = [&](const char* name) { return rt->CreateObject(name)->AddComponent<ChaserRecorder>(); };
+    ChaserRecorder* followDeath = chaser("Follow Death");
+    ChaserRecorder* darkMud = chaser("Follow Dark Mud");
+    ChaserRecorder* water = chaser("Water Big");
+    ChaserRecorder* bossA = chaser("Boss A");
+    ChaserRecorder* bossB = chaser("Boss B");
+    norix->SetFollowDeath(followDeath);
+    norix->SetFollowDarkMud(darkMud);
+    norix->SetWaterBig(water);
+    norix->SetBosses({bossA, nullptr, bossB});
+    EXPECT_EQ(bossA->resumes, 1);
+    EXPECT_EQ(bossB->resumes, 1);
+
+    // A destroyed chaser is skipped, not called.
+    engine::Destroy(&darkMud->gameObject());
+    Frames(1);
+    norix->Death();
+    norix->Death();
+    for (ChaserRecorder* stopped : {followDeath, water, bossA, bossB})
+        EXPECT_EQ(stopped->stops, 1) << stopped->gameObject().name;
+    EXPECT_EQ(followDeath->resumes + water->resumes, 0);
 }

@@ -17,10 +17,12 @@
 #include "engine/storage/DataPath.h"
 #include "engine/ui/UITypes.h"
 #include "game/GameTypes.h"
+#include "game/core/IChaser.h"
 #include "game/core/IDeath.h"
+#include "game/core/IEye.h"
+#include "game/core/INorixPanels.h"
 #include "game/player/BodyControl.h"
 #include "game/player/CornerHideControl.h"
-#include "game/player/INorixPanels.h"
 #include "game/player/InputControl.h"
 #include "game/player/Movement.h"
 #include "game/player/Norix.h"
@@ -52,6 +54,21 @@ class DeathCounter : public engine::Behaviour, public Game::IDeath {
   public:
     int deaths = 0;
     void Death() override { ++deaths; }
+};
+
+// Stands in for Norix's eye: the facings it is turned to, in order.
+class EyeRecorder : public engine::Behaviour, public Game::IEye {
+  public:
+    std::vector<Constants::Directions> turns;
+    void Turn(Constants::Directions direction) override { turns.push_back(direction); }
+};
+
+// Stands in for a chasing hazard or a boss: counts stops and resumes.
+class ChaserRecorder : public engine::Behaviour, public Game::IChaser {
+  public:
+    int stops = 0, resumes = 0;
+    void Stop() override { ++stops; }
+    void Resume() override { ++resumes; }
 };
 
 class NorixFixture : public ::testing::Test {

@@ -2,8 +2,8 @@
 // and the exit door, played through a death, a paid continue and the completion.
 #include "engine/anim/Animator.h"
 #include "engine/ui/Text.h"
-#include "game/core/GameControl.h"
-#include "game/core/LevelCreator.h"
+#include "game/level/GameControl.h"
+#include "game/level/LevelCreator.h"
 #include "game/persistence/FileNames.h"
 #include "game/persistence/NrbfRecordReader.h"
 #include "game/persistence/PlayerData.h"
@@ -53,7 +53,9 @@ class GameFlowTest : public HudFixture {
         hud = rt->Find("HUD");
         Frames(60); // the level starts and the camera zooms in, which shows the HUD
     }
-    Game::Norix* Player() const { return Game::LevelCreator::Instance()->NorixDark(); }
+    Game::Norix* Player() const {
+        return dynamic_cast<Game::Norix*>(Game::LevelCreator::Instance()->NorixDark());
+    }
     void MovePlayerTo(float x) {
         Player()->transform().SetPosition({x, 0.5f, 0});
         Frames(3);

@@ -5,8 +5,9 @@
 #include "engine/ui/Text.h"
 #include "game/camera/CameraTracker.h"
 #include "game/camera/CameraZoom.h"
-#include "game/core/LevelCreator.h"
+#include "game/core/IMenuScreen.h"
 #include "game/core/Scenes.h"
+#include "game/level/LevelCreator.h"
 #include "game/persistence/SaveLoad.h"
 #include "game/ui/PanelMenuHome.h"
 #include "game/ui/PanelMessage.h"
@@ -18,6 +19,15 @@ namespace uitest {
 namespace {
 
 using Constants::Scenes;
+
+// Stands in for one of the screens the menu opens: what it was told, in order.
+class ScreenRecorder : public engine::Behaviour, public Game::IMenuScreen {
+  public:
+    Constants::MenuScreen screen = Constants::MenuScreen::SETTINGS;
+    std::vector<bool> shows;
+    Constants::MenuScreen Screen() const override { return screen; }
+    void ShowScreen(bool isShow) override { shows.push_back(isShow); }
+};
 
 class PanelMenuHomeTest : public HudFixture {
   protected:
@@ -41,6 +51,50 @@ TEST_F(PanelMenuHomeTest, TheMenuShowsTheGoldAndMarksTheNextLevelStartAsFresh) {
     Frames(20);
     EXPECT_FALSE(Find("Home/Content")->activeSelf());
     EXPECT_TRUE(Find("Stones/Background")->activeSelf());
+}
+
+TEST_F(PanelMenuHomeTest, EachEntryOpensItsOwnScreenAndHidesTheMenu) {
+    using Constants::MenuScreen;
+    Open();
+    std::vector<ScreenRecorder*> screens;
+    for (MenuScreen which : {MenuScreen::SETTINGS, MenuScreen::OTHER_GAMES, MenuScreen::SHOP}) {
+        screens.push_back(rt->CreateObject("Screen")->AddComponent<ScreenRecorder>());
+        screens.back()->screen = which;
+    }
+    struct Case {
+        void (UIs::PanelMenuHome::*entry)();
+        size_t opened;
+    };
+    const Case cases[] = {
+        {&UIs::PanelMenuHome::ShowPanelShop, 2},
+        {&UIs::PanelMenuHome::ShowPanelSettings, 0},
+        {&UIs::PanelMenuHome::ShowPanelOtherGames, 1},
+    };
+    for (const Case& c : cases) {
+        menu->ShowPanelMenuHome(true);
+        (menu->*c.entry)();
+        EXPECT_FALSE(menu->anim->GetBool("IsShow"));
+        EXPECT_EQ(screens[c.opened]->shows, std::vector<bool>{true});
+        screens[c.opened]->shows.clear();
+    }
+    for (ScreenRecorder* screen : screens)
+        EXPECT_TRUE(screen->shows.empty());
+}
+
+TEST_F(PanelMenuHomeTest, TheRatingPromptOpensAtItsPlayCountAndOnlyWhereThereIsOne) {
+    Settings().RemoteConfigs().RATE_SCREEN_SHOW = Tarn::MakeIntArray({3, 8});
+    Settings().Data().RATE_SCREEN_SHOW_INDEX = 0;
+    Progress().Data().TOTAL_PLAY = 3;
+    Open(); // no prompt in this scene: the offer waits, the menu shows
+    EXPECT_TRUE(menu->anim->GetBool("IsShow"));
+    EXPECT_EQ(Settings().RateScreenShowIndex(), 0);
+
+    auto* prompt = rt->CreateObject("Rate Us")->AddComponent<ScreenRecorder>();
+    prompt->screen = Constants::MenuScreen::RATE_US;
+    EXPECT_TRUE(menu->IsRateUsScreenShowing());
+    EXPECT_EQ(prompt->shows, std::vector<bool>{true});
+    EXPECT_EQ(Settings().RateScreenShowIndex(), 1);
+    EXPECT_FALSE(menu->IsRateUsScreenShowing()) << "3 plays are short of the next count, 8";
 }
 
 TEST_F(PanelMenuHomeTest, PlayFadesToBlackThenLoadsTheLevelOnceForADoubleTap) {

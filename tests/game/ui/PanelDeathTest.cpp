@@ -2,7 +2,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/core/GameControl.h"
+#include "game/level/GameControl.h"
 #include "game/ui/ButtonActivator.h"
 #include "tests/game/ui/HudFixture.h"
 

@@ -2,6 +2,7 @@
 
 #include "game/enemies/DeathSquare.h"
 #include "game/traps/StakeGenerator.h"
+#include "game/world/GroundBlock.h"
 #include "game/world/GroundBoxThrow.h"
 #include "game/world/GroundDeathCoulumn.h"
 #include "game/world/GroundDeathSquare.h"
@@ -115,4 +116,52 @@ TEST_F(NorixFixture, TheFirstLevelStandsAndItsFirstStakesKillARunningPlayer) {
     FramesUntil([&] { return norix->IsDeath; }, 300);
     EXPECT_TRUE(norix->IsDeath);
     EXPECT_EQ(panels->deathPanels, 1);
+}
+
+// The block, height and length live once in the tiles' shared base; each tile reads exactly the keys
+// its content carries and refuses the others.
+TEST_F(NorixFixture, EachTileReadsTheSharedGroundKeysItCarriesIntoTheSharedBase) {
+    struct Case {
+        const char* type;
+        bool height, length;
+        int defaultLength;
+    };
+    const Case cases[] = {
+        {"GroundEmpty", true, true, 3},
+        {"GroundDeathSquare", true, true, 8},
+        {"GroundRobotThorn", false, true, 8},
+        {"GroundStake", true, false, 0},
+        {"GroundDeathCoulumn", true, false, 0},
+        {"GroundSpearGun", true, false, 0},
+        {"GroundBoxThrow", false, false, 0},
+        {"GroundSaliva", false, false, 0},
+        {"Roof", true, true, 0},
+    };
+    auto& registry = engine::ComponentRegistry::Global();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        const engine::TypeInfo* type = registry.Find(c.type);
+        ASSERT_NE(type, nullptr);
+        EXPECT_NE(type->FindField("groundCore"), nullptr);
+        EXPECT_EQ(type->FindField("groundHeight") != nullptr, c.height);
+        EXPECT_EQ(type->FindField("groundLenght") != nullptr, c.length);
+
+        nlohmann::json component = {{"type", c.type}, {"groundCore", {{"ref", "Core"}}}};
+        if (c.height) component["groundHeight"] = 7;
+        nlohmann::json tree = {
+            {"name", "Tile"}, {"components", {component}}, {"children", {{{"name", "Core"}}}}};
+        engine::GameObject* tile = engine::Template::Parse(tree, c.type).Instantiate();
+        ASSERT_NE(tile, nullptr);
+        auto* block = tile->GetComponent<Game::GroundBlock>();
+        ASSERT_NE(block, nullptr);
+        EXPECT_EQ(block->groundCore.get(), &tile->transform().Find("Core")->gameObject());
+        EXPECT_EQ(block->groundHeight, c.height ? 7 : 20);
+        EXPECT_EQ(block->groundLenght, c.defaultLength);
+
+        if (!c.length) {
+            nlohmann::json stray = {{"name", "Tile"},
+                                    {"components", {{{"type", c.type}, {"groundLenght", 4}}}}};
+            EXPECT_THROW(engine::Template::Parse(stray, c.type), engine::ContentError);
+        }
+    }
 }
