@@ -1,5 +1,6 @@
 #include "App.h"
 
+#include "BenchmarkReport.h"
 #include "DifficultyNames.h"
 #include "RecordingInputSource.h"
 #include "RouteInputSource.h"
@@ -64,12 +65,13 @@ bool App::Boot() {
     engine::Log::OpenFile(engine::DataPath::Get() + "/norix.log");
     if (options_.seed) engine::Random::Seed(*options_.seed);
     runtime_ = std::make_unique<engine::Runtime>();
-    runtime_->headless = options_.headless || !options_.screenshot.empty() || !options_.replay.empty() ||
-                         !options_.route.empty();
-    // Without a window a level that cannot be played ends the run with an error; in a window the game
-    // goes back to the menu, which says so.
-    if (runtime_->headless)
-        Game::LevelCreator::onLevelFailed = [this](const std::string&) { levelFailed_ = true; };
+    // A replay watched in a window is heard; everything else runs silent.
+    runtime_->headless =
+        options_.headless || !options_.screenshot.empty() || options_.offscreen || !options_.route.empty();
+    // A run nobody plays (headless, a replay, a route, a screenshot) ends with an error when its level
+    // cannot be played or its saves fail; a played game goes back to the menu, which says so.
+    unattended_ = runtime_->headless || !options_.replay.empty();
+    if (unattended_) Game::LevelCreator::onLevelFailed = [this](const std::string&) { levelFailed_ = true; };
     return true;
 }
 
@@ -91,7 +93,7 @@ int App::Finish(int code) const {
     if (!Tarn::SaveLoad::SavesFailed()) return code;
     engine::Log::Warning("Progress could not be saved in this run (see the errors above)");
     std::fprintf(stderr, "norix: progress could not be saved in this run\n");
-    return code == 0 && runtime_->headless ? 1 : code;
+    return code == 0 && unattended_ ? 1 : code;
 }
 
 // The scene or level the command line asks for; the menu otherwise.
@@ -111,6 +113,7 @@ int App::RunWindow() {
         return 1;
     }
     display_->AttachInput(*runtime_);
+    if (options_.uncapped) display_->SetFrameRate(0);
     engine::AudioSystem::Get().UseDevice();
     ReplayScript recording;
     if (!options_.record.empty()) recording = NewRecording(*options_.level);
@@ -221,7 +224,10 @@ int App::RunLevel() {
     return 0;
 }
 
+// In a window at the replay's own frame rate (or uncapped), drawn offscreen frame by frame, or headless:
+// the frames and their input are the same every way.
 int App::PlayReplay(const ReplayScript& replay) {
+    if (!options_.headless && !OpenReplayDisplay(replay)) return 1;
     engine::Random::Seed(replay.seed);
     engine::Screen::width = replay.screenWidth;
     engine::Screen::height = replay.screenHeight;
@@ -229,18 +235,51 @@ int App::PlayReplay(const ReplayScript& replay) {
         return 1;
     FeedReplay(replay);
     float dt = 1.0f / static_cast<float>(replay.fps);
+    std::optional<BenchmarkReport> benchmark;
+    if (options_.benchmark)
+        benchmark.emplace(options_.headless    ? "headless"
+                          : options_.offscreen ? "offscreen"
+                          : options_.uncapped  ? "window uncapped"
+                                               : "window");
     // A few seconds after the last input for the exit to take the player in.
     long limit = replay.lastFrame + 5L * replay.fps;
     long frame = 0;
-    for (; frame < limit && !LevelCompleted() && !levelFailed_; ++frame)
+    bool closed = false;
+    for (; frame < limit && !LevelCompleted() && !levelFailed_; ++frame) {
+        if (benchmark) benchmark->BeginFrame();
         StepFrame(dt);
+        if (benchmark) benchmark->StepDone();
+        if (display_) {
+            closed = !display_->PumpEvents();
+            if (closed) break;
+            display_->RenderFrame();
+        }
+        if (benchmark) benchmark->EndFrame();
+    }
     if (levelFailed_) return 1;
     bool done = LevelCompleted();
     finalState_ = StateDigest::Describe(*runtime_);
     std::printf("replay level %d: %s after %ld frames (%.2f s)\n", replay.level,
-                done ? "completed" : "NOT completed", frame, frame * dt);
+                done     ? "completed"
+                : closed ? "stopped"
+                         : "NOT completed",
+                frame, frame * dt);
     std::printf("state hash: %016llx\n", static_cast<unsigned long long>(StateDigest::Hash(finalState_)));
+    if (benchmark) benchmark->Print(stdout);
     return done ? 0 : 3;
+}
+
+bool App::OpenReplayDisplay(const ReplayScript& replay) {
+    display_ = std::make_unique<engine::Display>();
+    bool open = options_.offscreen ? display_->OpenOffscreen(replay.screenWidth, replay.screenHeight)
+                                   : display_->OpenWindow(replay.screenWidth, replay.screenHeight);
+    if (!open) {
+        std::fprintf(stderr, "norix: %s\n", display_->error().c_str());
+        return false;
+    }
+    display_->SetFrameRate(options_.uncapped ? 0 : replay.fps);
+    if (!options_.offscreen) engine::AudioSystem::Get().UseDevice();
+    return true;
 }
 
 // A route is played headless at 60 frames a second; with --record its input becomes a replay.

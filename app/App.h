@@ -30,6 +30,7 @@ class App {
     bool PrepareLevel(int level, const std::string& difficulty);
     bool LevelCompleted() const;
     int PlayReplay(const ReplayScript& replay);
+    bool OpenReplayDisplay(const ReplayScript& replay);
     std::optional<ReplayScript> LoadReplay() const;
     ReplayScript NewRecording(int level) const;
     bool SaveRecording(const ReplayScript& recording) const;
@@ -45,5 +46,6 @@ class App {
     std::string temporaryDataDir_; // removed at exit
     int level_ = -1;
     bool levelFailed_ = false;
+    bool unattended_ = false; // no player: failures end the run with an error
     std::string finalState_;
 };

@@ -36,6 +36,10 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
             },
             "FLOAT in [0.001 - 0.5]"));
     cli.add_option("--trace", o.trace, "Print this object's position every 10 frames (headless)");
+    cli.add_flag("--benchmark", o.benchmark, "With --replay: print frames, fps, frame times, CPU and memory");
+    cli.add_flag("--uncapped", o.uncapped, "Lift the window's 60 fps frame cap");
+    cli.add_flag("--offscreen", o.offscreen,
+                 "With --replay: draw every frame offscreen instead of in a window");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -46,6 +50,10 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
     }
     if (!o.record.empty() && !o.level && o.route.empty()) {
         std::fprintf(stderr, "norix: --record needs --level or --route\n");
+        return 2;
+    }
+    if ((o.benchmark || o.offscreen) && o.replay.empty()) {
+        std::fprintf(stderr, "norix: --benchmark and --offscreen need --replay\n");
         return 2;
     }
     return std::nullopt;

@@ -16,8 +16,10 @@ void Camera::Describe(TypeBuilder<Camera>& b) {
 
 Camera* Camera::main() {
     if (!Runtime::HasCurrent()) return nullptr;
-    for (GameObject* go : Runtime::Current().FindGameObjectsWithTag("MainCamera"))
-        if (Camera* c = go->GetComponent<Camera>(); c && c->enabled()) return c;
+    // Asked many times a frame: walk the objects without collecting them.
+    for (auto& go : Runtime::Current().objects())
+        if (go->activeInHierarchy() && go->tag == "MainCamera")
+            if (Camera* c = go->GetComponent<Camera>(); c && c->enabled()) return c;
     return nullptr;
 }
 

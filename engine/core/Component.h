@@ -4,6 +4,7 @@
 #include "engine/core/Ref.h"
 
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace engine {
@@ -13,6 +14,15 @@ class Transform;
 class Collider;
 struct Collision;
 struct TypeInfo;
+
+// The per-frame calls a component answers; a type that overrides none of them is never visited by
+// the frame loops (static scenery costs nothing per frame).
+enum FramePhase : unsigned char {
+    kFixedUpdatePhase = 1,
+    kUpdatePhase = 2,
+    kLateUpdatePhase = 4,
+    kAllPhases = 7
+};
 
 class Component : public Object {
   public:
@@ -49,6 +59,21 @@ class Component : public Object {
 
     bool CompareTag(const std::string& tag) const;
 
+    // The phases T overrides below Component. An override the check cannot see (a private one) counts.
+    template <class T> static constexpr unsigned char FramePhasesOf() {
+        using Base = void (Component::*)();
+        unsigned char p = 0;
+        if constexpr (!requires { requires std::is_same_v<decltype(&T::FixedUpdate), Base>; })
+            p |= kFixedUpdatePhase;
+        if constexpr (!requires { requires std::is_same_v<decltype(&T::Update), Base>; }) p |= kUpdatePhase;
+        if constexpr (!requires { requires std::is_same_v<decltype(&T::LateUpdate), Base>; })
+            p |= kLateUpdatePhase;
+        return p;
+    }
+    unsigned char framePhases() const { return framePhases_; }
+    // Set by the typed ways of making components; one made otherwise is visited in every phase.
+    void SetFramePhases(unsigned char phases) { framePhases_ = phases; }
+
   private:
     friend class GameObject;
     friend class Runtime;
@@ -60,6 +85,7 @@ class Component : public Object {
     bool startQueued_ = false;
     bool enabledCalled_ = false; // OnEnable delivered and OnDisable not yet
     bool destroyQueued_ = false;
+    unsigned char framePhases_ = kAllPhases;
 };
 
 } // namespace engine

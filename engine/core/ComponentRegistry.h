@@ -94,7 +94,11 @@ class ComponentRegistry {
     template <class T> TypeInfo& Register(const std::string& name) {
         auto info = std::make_unique<TypeInfo>();
         info->name = name;
-        info->create = [] { return std::make_unique<T>(); };
+        info->create = []() -> std::unique_ptr<Component> {
+            auto c = std::make_unique<T>();
+            c->SetFramePhases(Component::FramePhasesOf<T>());
+            return c;
+        };
         info->self = [](Component& c) -> void* { return static_cast<T*>(&c); };
         if constexpr (Described<T>) {
             TypeBuilder<T> b(*info);

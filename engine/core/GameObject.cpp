@@ -13,8 +13,10 @@ GameObject::GameObject(std::string n) : name(std::move(n)) {
 
 GameObject::~GameObject() {
     // Components go first so that their destructors still see a whole object.
-    for (size_t i = components_.size(); i-- > 1;)
+    for (size_t i = components_.size(); i-- > 1;) {
         components_[i].reset();
+        ComponentsChanged();
+    }
 }
 
 int GameObject::sceneId() const {
@@ -28,6 +30,8 @@ Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->gameObject_ = this;
     components_.push_back(std::move(component));
+    ComponentsChanged();
+    framePhases_ |= c->framePhases();
     if (Runtime::HasCurrent()) Runtime::Current().ComponentAdded(*c);
     return c;
 }

@@ -2,8 +2,10 @@
 #pragma once
 #include "engine/core/Object.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 namespace engine {
@@ -31,19 +33,24 @@ class GameObject : public Object {
     bool isDestroyQueued() const { return destroyQueued_; }
 
     template <class T, class... A> T* AddComponent(A&&... args) {
-        return static_cast<T*>(AddComponent(std::make_unique<T>(std::forward<A>(args)...)));
+        auto component = std::make_unique<T>(std::forward<A>(args)...);
+        component->SetFramePhases(T::template FramePhasesOf<T>());
+        return static_cast<T*>(AddComponent(std::move(component)));
     }
     Component* AddComponent(std::unique_ptr<Component> component);
 
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
-    template <class T> T* GetComponent() const {
-        for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
-        return nullptr;
-    }
+    // The first component that is a T. Answers, misses included, are remembered per type until the
+    // component list changes, so lookups in per-frame code cost a short scan instead of casts.
+    template <class T> T* GetComponent() const { return static_cast<T*>(Find<T>().found); }
     template <class T> std::vector<T*> GetComponents() const {
         std::vector<T*> out;
+        const Lookup& l = Find<T>();
+        if (!l.several) {
+            if (l.found) out.push_back(static_cast<T*>(l.found));
+            return out;
+        }
         for (auto& c : components_)
             if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
         return out;
@@ -63,12 +70,42 @@ class GameObject : public Object {
     GameObject& ChildAt(size_t i) const;
     GameObject* ParentObject() const;
 
+    struct Lookup {
+        const std::type_info* type;
+        void* found;  // the first T*, or null
+        bool several; // more than one T
+    };
+    template <class T> const Lookup& Find() const {
+        const std::type_info* type = &typeid(T);
+        for (const Lookup& l : lookups_)
+            if (l.type == type) return l;
+        Lookup l{type, nullptr, false};
+        for (auto& c : components_)
+            if (T* t = dynamic_cast<T*>(c.get())) {
+                if (l.found) {
+                    l.several = true;
+                    break;
+                }
+                l.found = const_cast<void*>(static_cast<const void*>(t));
+            }
+        lookups_.push_back(l);
+        return lookups_.back();
+    }
+    // Every change to components_ forgets the remembered lookups.
+    void ComponentsChanged() const { lookups_.clear(); }
+
     Transform* transform_;
     std::vector<std::unique_ptr<Component>> components_;
+    mutable std::vector<Lookup> lookups_;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool destroyQueued_ = false;
     int sceneId_ = 1;
+    // The frame loop's bookkeeping: the phases its components answer, its place in creation order and
+    // whether the runtime's list of objects with per-frame calls holds it.
+    unsigned char framePhases_ = 0;
+    uint64_t serial_ = 0;
+    bool inFrameList_ = false;
 };
 
 } // namespace engine

@@ -72,6 +72,7 @@ GameObject* Runtime::CreateObject(const std::string& name, Transform* parent) {
     GameObject* raw = go.get();
     raw->SetSceneId(activeSceneId_);
     objects_.push_back(std::move(go));
+    Admit(*raw);
     if (parent) raw->transform().SetParent(parent, false);
     return raw;
 }
@@ -79,6 +80,23 @@ GameObject* Runtime::CreateObject(const std::string& name, Transform* parent) {
 void Runtime::Adopt(std::unique_ptr<GameObject> object) {
     object->SetSceneId(activeSceneId_);
     objects_.push_back(std::move(object));
+    Admit(*objects_.back());
+}
+
+void Runtime::Admit(GameObject& object) {
+    object.serial_ = nextSerial_++;
+    NoteFramePhases(object);
+}
+
+// An object joins the frame list at its first component with per-frame calls. The newest object goes
+// on the end; an older one (a component added later) has the list rebuilt before the next walk.
+void Runtime::NoteFramePhases(GameObject& object) {
+    if (object.inFrameList_ || object.framePhases_ == 0 || object.serial_ == 0) return;
+    object.inFrameList_ = true;
+    if (!frameObjects_.empty() && frameObjects_.back()->serial_ > object.serial_)
+        frameObjectsStale_ = true;
+    else
+        frameObjects_.push_back(&object);
 }
 
 void Runtime::CallEnable(Component& c) {
@@ -121,6 +139,7 @@ void Runtime::Activate(GameObject& root) {
 
 void Runtime::ComponentAdded(Component& component) {
     if (!component.typeInfo_) component.typeInfo_ = ComponentRegistry::Global().Find(typeid(component));
+    NoteFramePhases(component.gameObject());
     if (!component.gameObject().activeInHierarchy()) return;
     component.awoken_ = true;
     SafeCall(&component, "Awake", [&] { component.Awake(); });
@@ -237,17 +256,24 @@ void Runtime::LoadSceneNow(int index) {
     scene.InstantiateScene();
 }
 
-template <class F> void Runtime::ForEachLive(F&& f) {
-    // Objects created during the walk get their calls from the next frame on.
-    size_t n = objects_.size();
-    for (size_t i = 0; i < n && i < objects_.size(); ++i) {
-        GameObject* go = objects_[i].get();
+template <class F> void Runtime::ForEachLive(FramePhase phase, F&& f) {
+    if (frameObjectsStale_) {
+        frameObjectsStale_ = false;
+        frameObjects_.clear();
+        for (auto& o : objects_)
+            if (o->inFrameList_) frameObjects_.push_back(o.get());
+    }
+    // Objects created during the walk get their calls from the next frame on (their components have
+    // not started yet, so an object that joins the list during the walk has nothing to call either).
+    size_t n = frameObjects_.size();
+    for (size_t i = 0; i < n && i < frameObjects_.size(); ++i) {
+        GameObject* go = frameObjects_[i];
         if (!go->activeInHierarchy()) continue;
         auto& comps = go->components_;
         size_t m = comps.size();
         for (size_t k = 1; k < m && k < comps.size(); ++k) {
             Component* c = comps[k].get();
-            if (c->started_ && c->enabled() && !c->destroyQueued_) f(*c);
+            if ((c->framePhases_ & phase) && c->started_ && c->enabled() && !c->destroyQueued_) f(*c);
             if (!go->activeInHierarchy()) break;
         }
     }
@@ -277,7 +303,8 @@ void Runtime::RunFixedSteps() {
         Time::inFixedStep = true;
         Time::deltaTime = dt;
         Time::fixedTime += dt;
-        ForEachLive([&](Component& c) { SafeCall(&c, "FixedUpdate", [&] { c.FixedUpdate(); }); });
+        ForEachLive(kFixedUpdatePhase,
+                    [&](Component& c) { SafeCall(&c, "FixedUpdate", [&] { c.FixedUpdate(); }); });
         for (size_t i = 0; i < systems_.size(); ++i)
             systems_[i]->FixedStep(dt);
         routines_.RunPhase(WaitKind::FixedStep);
@@ -339,6 +366,7 @@ void Runtime::RemoveDead() {
     // Queued starts of dying components go before their memory does.
     std::erase_if(startQueue_,
                   [](Component* c) { return c->destroyQueued_ || c->gameObject().destroyQueued_; });
+    std::erase_if(frameObjects_, [](GameObject* g) { return g->destroyQueued_; });
     std::vector<std::unique_ptr<GameObject>> dead;
     std::vector<std::unique_ptr<GameObject>> alive;
     alive.reserve(objects_.size());
@@ -349,9 +377,12 @@ void Runtime::RemoveDead() {
         it->reset();
     for (auto& o : objects_) {
         auto& comps = o->components_;
+        if (std::none_of(comps.begin(), comps.end(), [](auto& c) { return c->destroyQueued_; })) continue;
+        o->ComponentsChanged();
         std::erase_if(comps, [](const std::unique_ptr<Component>& c) {
             return c->destroyQueued_ && !dynamic_cast<Transform*>(c.get());
         });
+        o->ComponentsChanged();
     }
 }
 
@@ -388,10 +419,10 @@ void Runtime::Step(float frameSeconds) {
     MainThread::Drain();
     RunStarts();
     RunFixedSteps();
-    ForEachLive([&](Component& c) { SafeCall(&c, "Update", [&] { c.Update(); }); });
+    ForEachLive(kUpdatePhase, [&](Component& c) { SafeCall(&c, "Update", [&] { c.Update(); }); });
     routines_.RunPhase(WaitKind::NextFrame);
     RunInvokes();
-    ForEachLive([&](Component& c) { SafeCall(&c, "LateUpdate", [&] { c.LateUpdate(); }); });
+    ForEachLive(kLateUpdatePhase, [&](Component& c) { SafeCall(&c, "LateUpdate", [&] { c.LateUpdate(); }); });
     routines_.RunPhase(WaitKind::EndOfFrame);
     for (size_t i = 0; i < systems_.size(); ++i)
         systems_[i]->FrameEnd();

@@ -129,7 +129,9 @@ class Runtime {
         bool cancelled = false;
     };
 
-    template <class F> void ForEachLive(F&& f);
+    template <class F> void ForEachLive(FramePhase phase, F&& f);
+    void Admit(GameObject& object);
+    void NoteFramePhases(GameObject& object);
     void RunStarts();
     void RunFixedSteps();
     void RunInvokes();
@@ -142,6 +144,10 @@ class Runtime {
     void Wake(GameObject& object);
 
     std::vector<std::unique_ptr<GameObject>> objects_;
+    // The objects with per-frame calls, in the order of objects_; rebuilt when one joins out of order.
+    std::vector<GameObject*> frameObjects_;
+    bool frameObjectsStale_ = false;
+    uint64_t nextSerial_ = 1;
     std::vector<Component*> startQueue_;
     std::vector<Pending> pendingDestroys_;
     std::vector<InvokeEntry> invokes_;

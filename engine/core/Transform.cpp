@@ -24,9 +24,13 @@ void Transform::SetLocalScale(const Vector3& s) {
 }
 
 Matrix4 Transform::localToWorldMatrix() const {
+    uint64_t v = hierarchyVersion();
+    if (v == worldMatrixVersion_) return worldMatrix_;
     Matrix4 local = glm::translate(Matrix4(1), localPosition_) * glm::mat4_cast(localRotation_) *
                     glm::scale(Matrix4(1), localScale_);
-    return parent_ ? parent_->localToWorldMatrix() * local : local;
+    worldMatrix_ = parent_ ? parent_->localToWorldMatrix() * local : local;
+    worldMatrixVersion_ = v;
+    return worldMatrix_;
 }
 
 Vector3 Transform::position() const {
@@ -34,7 +38,12 @@ Vector3 Transform::position() const {
 }
 
 Quaternion Transform::rotation() const {
-    return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+    if (!parent_) return localRotation_;
+    uint64_t v = hierarchyVersion();
+    if (v == worldRotationVersion_) return worldRotation_;
+    worldRotation_ = parent_->rotation() * localRotation_;
+    worldRotationVersion_ = v;
+    return worldRotation_;
 }
 
 Vector3 Transform::lossyScale() const {

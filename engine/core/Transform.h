@@ -74,6 +74,12 @@ class Transform : public Component {
     std::vector<Transform*> children_;
     uint64_t version_ = 1;
     static inline uint64_t versionCounter_ = 1;
+    // World placement as last computed, valid while hierarchyVersion() is unchanged: per-frame code
+    // asks for it far more often than anything moves.
+    mutable Matrix4 worldMatrix_{1.0f};
+    mutable Quaternion worldRotation_{1, 0, 0, 0};
+    mutable uint64_t worldMatrixVersion_ = 0;
+    mutable uint64_t worldRotationVersion_ = 0;
 };
 
 } // namespace engine

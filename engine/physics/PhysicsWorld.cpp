@@ -137,10 +137,12 @@ struct PhysicsWorld::Impl : BulletScene::IntegrationHooks {
 
     // The nearest enabled body on the collider's object or above it.
     BodyEntry* FindOwner(const Collider& c) const {
-        for (const Transform* t = &c.transform(); t; t = t->parent())
+        for (const Transform* t = &c.transform(); t; t = t->parent()) {
+            if (!t->gameObject().GetComponent<Rigidbody>()) continue;
             for (auto& component : t->gameObject().components())
                 if (auto* rb = dynamic_cast<const Rigidbody*>(component.get()))
                     if (BodyEntry* b = Find(*rb)) return b;
+        }
         return nullptr;
     }
 

@@ -12,6 +12,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <thread>
 
 namespace engine {
@@ -130,19 +131,33 @@ bool Display::Draw() {
 }
 
 void Display::RenderFrame() {
-    if (!Draw() || !window_) return;
+    if (!Draw()) return;
+    if (!window_) {
+        glFinish();
+        return;
+    }
     window_->Swap();
     Pace();
 }
 
 // Without working vsync (virtual displays, some drivers) presenting returns at once; sleep off the rest
-// of the frame instead of spinning the CPU.
+// of the frame instead of spinning the CPU. Frames are due on a fixed schedule, so a sleep that runs
+// late is made up by the next one instead of stretching every frame; a frame far behind (a hitch, a
+// drag of the window) starts the schedule again rather than rushing to catch up.
 void Display::Pace() {
     using Clock = std::chrono::steady_clock;
-    constexpr auto kFrame = std::chrono::microseconds(16667);
+    if (frameRate_ <= 0) return;
+    auto frame = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / frameRate_));
     auto now = Clock::now();
-    if (now - lastPresent_ < kFrame) std::this_thread::sleep_for(kFrame - (now - lastPresent_));
-    lastPresent_ = Clock::now();
+    if (nextPresent_ == Clock::time_point{} || now - nextPresent_ > frame) nextPresent_ = now;
+    if (now < nextPresent_) std::this_thread::sleep_until(nextPresent_);
+    nextPresent_ += frame;
+}
+
+void Display::SetFrameRate(int fps) {
+    frameRate_ = std::max(0, fps);
+    nextPresent_ = {};
+    if (window_) window_->SetVsync(frameRate_ > 0);
 }
 
 Picture Display::Capture() {

@@ -49,8 +49,11 @@ class Display {
     const std::shared_ptr<SdlInputSource>& input() const { return input_; }
 
     // Draws the current runtime (main camera, then the UI overlay) and shows it. A window presents at
-    // most 60 frames per second, even where the driver ignores vsync.
+    // most 60 frames per second (see SetFrameRate), even where the driver ignores vsync. Offscreen, the
+    // frame is finished before this returns, as a presented one would be.
     void RenderFrame();
+    // The window's frame cap in frames per second; 0 lifts it (and vsync, where the driver allows).
+    void SetFrameRate(int fps);
     // Draws the current runtime and returns its pixels.
     Picture Capture();
     // Capture() written as a PNG; false (logged) when the file cannot be written.
@@ -70,7 +73,8 @@ class Display {
     std::shared_ptr<SdlInputSource> input_;
     std::string error_;
     int width_ = 0, height_ = 0;
-    std::chrono::steady_clock::time_point lastPresent_{};
+    std::chrono::steady_clock::time_point nextPresent_{};
+    int frameRate_ = 60;
 };
 
 } // namespace engine

@@ -65,6 +65,11 @@ void Window::Swap() const {
     SDL_GL_SwapWindow(window_);
 }
 
+void Window::SetVsync(bool on) const {
+    MakeCurrent();
+    SDL_GL_SetSwapInterval(on ? 1 : 0);
+}
+
 void Window::ToggleFullscreen() {
     bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
     SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);

@@ -16,6 +16,8 @@ class Window {
 
     void MakeCurrent() const;
     void Swap() const;
+    // Waits for the screen's refresh at each swap (on by default).
+    void SetVsync(bool on) const;
     void ToggleFullscreen();
     bool minimized() const;
     std::uint32_t id() const;

@@ -18,7 +18,8 @@ void Collect(const GameObject& go, const ElementLayout& layout, std::vector<UISy
     for (Graphic* g : go.GetComponents<Graphic>())
         if (g->enabled()) out.push_back({g, layout});
     for (Transform* child : go.transform().children())
-        Collect(child->gameObject(), layout.Child(child->gameObject()), out);
+        if (child->gameObject().activeInHierarchy())
+            Collect(child->gameObject(), layout.Child(child->gameObject()), out);
 }
 
 } // namespace
