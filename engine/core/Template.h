@@ -18,7 +18,7 @@ class Template {
     // Objects inside one another, and objects in one file with its nested templates: far beyond any
     // level, low enough that a hostile file cannot exhaust the stack or stall the game.
     static constexpr int MAX_DEPTH = 48;
-    static constexpr int MAX_OBJECTS = 5000;
+    static constexpr int MAX_OBJECTS = 20000;
 
     Template() = default;
 

@@ -79,6 +79,10 @@ LevelInfo* LevelCreator::InstantiateLevel(int levelIndex) {
     const engine::Template& level = engine::Resources::Load(path);
     if (!level) return LevelFailed(path, levelIndex, "could not be loaded");
     if (level.isScene()) return LevelFailed(path, levelIndex, "is a scene, not a level");
+    // A level has about 300 objects; thousands more would stall every frame.
+    if (level.objectCount() > MAX_LEVEL_OBJECTS)
+        return LevelFailed(path, levelIndex,
+                           fmt::format("holds more than {} objects", MAX_LEVEL_OBJECTS).c_str());
     engine::GameObject* root = engine::Instantiate(level, {0, 0, 0}, engine::math::kIdentity);
     if (!root) return LevelFailed(path, levelIndex, "could not be built");
     LevelInfo* info = root->GetComponent<LevelInfo>();

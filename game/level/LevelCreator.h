@@ -39,6 +39,7 @@ class LevelCreator : public engine::Behaviour, public SceneInstance<LevelCreator
     // When a level cannot be played: no template even in the "Normal" folder, or one that does not
     // load or build. Unset, the game goes back to the menu; a run started straight into a level sets
     // it to stop with an error instead.
+    static constexpr int MAX_LEVEL_OBJECTS = 5000; // nested templates included
     static inline std::function<void(const std::string& templatePath)> onLevelFailed;
     // Without the hook, the text the menu shows about the level that could not be played; empty once
     // taken, or when none failed.

@@ -121,7 +121,7 @@ TEST_F(CoreTest, BrokenContentNamesFileAndPathAndBuildsNothing) {
          "is not a path inside the content folder"},
         {"deepjson", nullptr, "nested deeper than 128 levels"},
         {"deepobjects", nullptr, "objects nested deeper than 48 levels"},
-        {"manyobjects", nullptr, "more than 5000 objects"},
+        {"manyobjects", nullptr, "more than 20000 objects"},
     };
     // Generated files too large to write out above.
     auto nested = [](int levels) {

@@ -91,7 +91,13 @@ const BrokenLevel kBrokenLevels[] = {
 // another version of it.
 TEST_F(LevelCreatorTest, ABrokenLevelIsAnErrorNotAFallback) {
     WriteLevel("levels/Normal/Level 07", "Normal 07");
-    for (const BrokenLevel& c : kBrokenLevels) {
+    std::string huge = R"({"name": "L", "components": [{"type": "LevelInfo"}], "children": [{})";
+    for (int n = 1; n < Game::LevelCreator::MAX_LEVEL_OBJECTS; ++n)
+        huge += ", {}";
+    huge += "]}";
+    std::vector<BrokenLevel> cases(std::begin(kBrokenLevels), std::end(kBrokenLevels));
+    cases.push_back({"TooManyObjects", huge.c_str(), "holds more than 5000 objects"});
+    for (const BrokenLevel& c : cases) {
         SCOPED_TRACE(c.name);
         engine::Resources::ClearCache();
         Write("levels/Hard/Level 07", c.json);
