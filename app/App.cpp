@@ -22,7 +22,10 @@
 #include "game/persistence/DefaultDataControl.h"
 #include "game/persistence/PlayerDataControl.h"
 #include "game/persistence/SaveLoad.h"
+#include "game/services/ServicesConfig.h"
 #include "sandbox/SandboxTypes.h"
+#include "sdk/analytics/Analytics.h"
+#include "sdk/remoteconfig/RemoteConfig.h"
 
 #include <chrono>
 #include <cstdio>
@@ -36,6 +39,9 @@ App::App(Options options) : options_(std::move(options)) {}
 
 App::~App() {
     runtime_.reset();
+    // A fetch still running ends within its timeout; it must not outlive the program's state.
+    sdk::RemoteConfig::Reset();
+    sdk::Analytics::Reset();
     display_.reset();
     if (!temporaryDataDir_.empty()) {
         std::error_code ec;
@@ -64,6 +70,13 @@ bool App::Boot() {
     }
     engine::Log::OpenFile(engine::DataPath::Get() + "/norix.log");
     if (options_.seed) engine::Random::Seed(*options_.seed);
+    if (options_.seed) ADS::ServicesConfig::seedOverride = *options_.seed;
+    if (!options_.remoteConfig.empty()) ADS::ServicesConfig::remoteConfigOverride = options_.remoteConfig;
+    // In a run nobody plays by hand (headless, replays, routes) an advertisement closes itself once it
+    // has run. A screenshot's replay closes it as a player would.
+    if (options_.screenshot.empty() &&
+        (options_.headless || !options_.replay.empty() || !options_.route.empty()))
+        ADS::ServicesConfig::autoCloseOverride = 0;
     runtime_ = std::make_unique<engine::Runtime>();
     // A replay watched in a window is heard; everything else runs silent.
     runtime_->headless =
@@ -77,6 +90,7 @@ bool App::Boot() {
 
 int App::Run() {
     if (!Boot()) return 1;
+    if (options_.events) return PrintEvents();
     return Finish(RunMode());
 }
 
@@ -180,14 +194,15 @@ int App::RunScene() {
 
 // The settings and progress are loaded first, as at a normal start, so that the chosen level wins.
 bool App::PrepareLevel(int level, const std::string& difficulty) {
-    auto difficultyLevel = DifficultyNames::Find(difficulty);
-    if (!difficultyLevel) {
+    // Without --difficulty the stored one, which the remote configuration sets, stands.
+    std::optional<Constants::DifficultyLevel> difficultyLevel;
+    if (!difficulty.empty() && !(difficultyLevel = DifficultyNames::Find(difficulty))) {
         engine::Log::Error("Unknown difficulty \"{}\"", difficulty);
         return false;
     }
     runtime_->CreateObject("SaveLoad")->AddComponent<Tarn::SaveLoad>();
     runtime_->Step(options_.fixedDt);
-    Tarn::DefaultDataControl::Instance()->RemoteConfigs().DIFFICULTY = *difficultyLevel;
+    if (difficultyLevel) Tarn::DefaultDataControl::Instance()->RemoteConfigs().DIFFICULTY = *difficultyLevel;
     Tarn::PlayerDataControl::Instance()->SetSelectedLevel(level);
     level_ = level;
     runtime_->LoadSceneNow(static_cast<int>(Constants::Scenes::GAME));
@@ -366,6 +381,15 @@ void App::Trace() const {
         start = end + 1;
     }
     if (!line.empty()) std::printf("frame %ld%s\n", engine::Time::frameCount, line.c_str());
+}
+
+int App::PrintEvents() const {
+    auto events = sdk::Analytics::ReadEvents(engine::DataPath::Get());
+    for (const sdk::LoggedEvent& e : events)
+        std::printf("%lld  %s  %s%s%s\n", e.id, e.time.c_str(), e.name.c_str(),
+                    e.parameters == "{}" ? "" : "  ", e.parameters == "{}" ? "" : e.parameters.c_str());
+    std::printf("%zu events\n", events.size());
+    return 0;
 }
 
 void App::PrintSummary() const {

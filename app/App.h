@@ -37,6 +37,7 @@ class App {
     void FeedReplay(const ReplayScript& replay);
     int PlayRoute();
     void PrintSummary() const;
+    int PrintEvents() const;
     void StepFrame(float dt);
     void Trace() const;
 

@@ -17,7 +17,6 @@ const std::vector<std::pair<std::string, D>>& Table() {
 } // namespace
 
 std::optional<Constants::DifficultyLevel> DifficultyNames::Find(const std::string& name) {
-    if (name.empty()) return D::NORMAL;
     for (auto& [text, level] : Table())
         if (text == name) return level;
     return std::nullopt;

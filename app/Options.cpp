@@ -36,6 +36,9 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
             },
             "FLOAT in [0.001 - 0.5]"));
     cli.add_option("--trace", o.trace, "Print this object's position every 10 frames (headless)");
+    cli.add_option("--remote-config", o.remoteConfig,
+                   "Fetch the remote configuration from this http(s) URL or JSON file");
+    cli.add_flag("--events", o.events, "Print the analytics event log of the data folder");
     cli.add_flag("--benchmark", o.benchmark, "With --replay: print frames, fps, frame times, CPU and memory");
     cli.add_flag("--uncapped", o.uncapped, "Lift the window's 60 fps frame cap");
     cli.add_flag("--offscreen", o.offscreen,

@@ -20,9 +20,11 @@ struct Options {
     std::optional<unsigned long long> seed;
     float fixedDt = 1.0f / 60.0f; // frame time of headless runs
     std::string trace;
-    bool benchmark = false; // print frame, CPU and memory figures at the end of a replay
-    bool uncapped = false;  // no 60 fps frame cap in the window
-    bool offscreen = false; // play a replay into an offscreen framebuffer
+    std::string remoteConfig; // URL or file the remote configuration is fetched from
+    bool events = false;      // print the analytics event log and stop
+    bool benchmark = false;   // print frame, CPU and memory figures at the end of a replay
+    bool uncapped = false;    // no 60 fps frame cap in the window
+    bool offscreen = false;   // play a replay into an offscreen framebuffer
 };
 
 // Returns the exit code to stop with, or nothing to go on.

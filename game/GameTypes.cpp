@@ -12,6 +12,7 @@
 #include "game/level/LevelTypes.h"
 #include "game/persistence/PersistenceTypes.h"
 #include "game/player/PlayerTypes.h"
+#include "game/services/ServicesTypes.h"
 #include "game/traps/TrapTypes.h"
 #include "game/ui/GameUITypes.h"
 #include "game/world/CollectibleTypes.h"
@@ -39,6 +40,7 @@ void RegisterGameTypes() {
     RegisterEnemyTypes(registry);
     RegisterCollectibleTypes(registry);
     UIs::RegisterGameUITypes(registry);
+    ADS::RegisterServicesTypes(registry);
 }
 
 } // namespace Game

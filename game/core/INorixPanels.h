@@ -4,6 +4,8 @@
 #pragma once
 #include "game/core/SceneInterface.h"
 
+#include <string>
+
 namespace Game {
 
 class InputControl;
@@ -18,6 +20,9 @@ class INorixPanels : public Game::SceneInterface<INorixPanels> {
     // The buttons ignore every press until the next player registers; held directions are dropped.
     virtual void ButtonsDeath() = 0;
     virtual void StopMessage() = 0;
+    // The message line shows `message` until hidden (a timed bonus's name while it runs).
+    virtual void SetMessage(const std::string& message) = 0;
+    virtual void HideMessage() = 0;
     virtual void ShowPanelDeath(bool isShow) = 0;
 };
 

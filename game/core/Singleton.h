@@ -52,9 +52,13 @@ template <class T> class Singleton : public engine::Behaviour {
   private:
     // The namespace-qualified name as the game writes it: "Tarn.PlayerDataControl".
     static std::string FullName() {
-        std::string name = engine::TypeDisplayName(typeid(T));
-        for (size_t at = name.find("::"); at != std::string::npos; at = name.find("::", at))
-            name.replace(at, 2, ".");
+        const std::string qualified = engine::TypeDisplayName(typeid(T));
+        std::string name;
+        for (size_t i = 0; i < qualified.size(); ++i) {
+            bool separator = qualified.compare(i, 2, "::") == 0;
+            name += separator ? '.' : qualified[i];
+            if (separator) ++i;
+        }
         return name;
     }
 

@@ -4,6 +4,7 @@
 #include "engine/core/SceneManager.h"
 #include "game/camera/CameraTracker.h"
 #include "game/core/IAdsService.h"
+#include "game/core/IAnalyticsEvents.h"
 #include "game/core/ILevelPanels.h"
 #include "game/core/Scenes.h"
 #include "game/level/LevelCreator.h"
@@ -39,6 +40,11 @@ void GameControl::CreateNorixSound() {
 }
 
 void GameControl::PlayLevel() {
+    int level = Tarn::PlayerDataControl::Instance()->SelectedLevel;
+    IAnalyticsEvents::With("the play event", [level](IAnalyticsEvents& e) { e.PlayLevel(level); });
+    // The ads decide whether one is really shown; the level goes on either way.
+    if (!isDisableAds)
+        UIs::IAdsService::With("ShowInterstitial", [](UIs::IAdsService& ads) { ads.ShowInterstitial(); });
     SetTest();
     Tarn::PlayerDataControl::Instance()->AddPlay();
     if (!CreateLevel()) return;
@@ -84,6 +90,7 @@ void GameControl::RestartLevel() {
 }
 
 void GameControl::LevelComplete() {
+    IAnalyticsEvents::With("the completion event", [](IAnalyticsEvents& e) { e.LevelComplete(); });
     Tarn::DefaultDataControl::Instance()->IsLevelFirstStart = true;
     ILevelPanels::With("ShowPanelButtons(false)", [](ILevelPanels& p) { p.ShowPanelButtons(false); });
     CameraControl::CameraTracker::Instance()->StopTracking();
@@ -95,6 +102,7 @@ void GameControl::LevelComplete() {
     int golds = 0;
     ILevelPanels::With("the level's gold", [&golds](ILevelPanels& p) { golds = p.CurrentLevelGolds(); });
     progress->CompleteLevel(golds);
+    IAnalyticsEvents::With("the gold milestone event", [](IAnalyticsEvents& e) { e.CollectedGolds(); });
 }
 
 } // namespace Game

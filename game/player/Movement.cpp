@@ -106,6 +106,13 @@ void Movement::SetOnWater(bool onWater) {
         moveSpeed = isSpeedUp ? GameConstants::NORIX_SPEED_FAST : GameConstants::NORIX_SPEED;
 }
 
+void Movement::SetSpeedUp(bool isEnable) {
+    isSpeedUp = isEnable;
+    bool isLeft = moveSpeed < 0;
+    SetOnWater(isOnWater);
+    if (isLeft) moveSpeed = -moveSpeed;
+}
+
 void Movement::SetSlowMoSpeed(bool isEnable) {
     StartRoutine(SlowMoEnable(isEnable));
 }

@@ -50,6 +50,8 @@ class Movement : public engine::Behaviour {
     void Jump();
     void OnGround(bool isGrounded);
     void SetOnWater(bool isOnWater);
+    // The speed-up power-up: the fast run speed (unless on water) until switched off; keeps the way run.
+    void SetSpeedUp(bool isEnable);
     // Waits until grounded, then switches slow motion on or off.
     void SetSlowMoSpeed(bool isEnable);
 

@@ -7,9 +7,11 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/camera/CameraTracker.h"
 #include "game/core/GameConstants.h"
+#include "game/core/IAnalyticsEvents.h"
 #include "game/core/ILevelPanels.h"
 #include "game/core/INorixPanels.h"
 #include "game/persistence/DefaultDataControl.h"
+#include "game/persistence/PlayerDataControl.h"
 #include "game/player/BodyControl.h"
 #include "game/player/CornerHideControl.h"
 #include "game/player/InputControl.h"
@@ -108,6 +110,8 @@ void Norix::StopSpecialEnemies() {
 
 void Norix::Death() {
     if (IsDeath) return;
+    int level = Tarn::PlayerDataControl::Instance()->SelectedLevel;
+    IAnalyticsEvents::With("the death event", [level](IAnalyticsEvents& e) { e.Death(level); });
     inputControl->IsDisableControl = true;
     movement->MoveStop();
     StopSpecialEnemies();

@@ -4,6 +4,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Text.h"
 #include "game/core/IAdsService.h"
+#include "game/core/IAnalyticsEvents.h"
 #include "game/core/PlayConstants.h"
 #include "game/core/Scenes.h"
 #include "game/level/GameControl.h"
@@ -86,9 +87,17 @@ void PanelDeath::WatchAdsForContinue() {
     });
 }
 
+void PanelDeath::ReportContinue(bool isContinueWithAds) {
+    int level = Tarn::PlayerDataControl::Instance()->SelectedLevel;
+    Game::IAnalyticsEvents::With("the continue event", [level, isContinueWithAds](Game::IAnalyticsEvents& e) {
+        e.Continue(level, isContinueWithAds);
+    });
+}
+
 void PanelDeath::RewardedVideoResult(bool result) {
     // A reward that comes back after another choice was made pays nothing more.
     if (!result || !IsContinueOn || !TakeChoice()) return;
+    ReportContinue(true);
     continueCountWithAds += 1;
     if (continueCountWithAds == Tarn::DefaultDataControl::Instance()->WatchAdsCountForDeathContinue())
         SetContinueWithAdsButton(false);
@@ -100,6 +109,7 @@ void PanelDeath::UseGoldsForContinue() {
     auto* progress = Tarn::PlayerDataControl::Instance();
     // The button is greyed out below the price; a stray call must not leave the gold negative.
     if (!IsContinueOn || progress->TotalGolds() < goldsAmountForContinue || !TakeChoice()) return;
+    ReportContinue(false);
     progress->AddGolds(-goldsAmountForContinue);
     continueCountWithGolds += 1;
     ShowPanelDeath(false);

@@ -56,6 +56,7 @@ class PanelDeath : public engine::Behaviour, public Game::SceneInstance<PanelDea
     // Takes the opening's one choice; false when it was already taken.
     bool TakeChoice();
     Game::GameControl* Flow();
+    void ReportContinue(bool isContinueWithAds);
 
     bool isWaitingForChoice = false;
 };

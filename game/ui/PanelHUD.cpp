@@ -102,6 +102,14 @@ void PanelHUD::StopMessage() {
     WithPanel<PanelMessage>([](PanelMessage& p) { p.StopMessage(); });
 }
 
+void PanelHUD::SetMessage(const std::string& message) {
+    WithPanel<PanelMessage>([&message](PanelMessage& p) { p.SetMessage(message); });
+}
+
+void PanelHUD::HideMessage() {
+    WithPanel<PanelMessage>([](PanelMessage& p) { p.HideText(); });
+}
+
 void PanelHUD::ShowPanelDeath(bool isShow) {
     WithPanel<PanelDeath>([isShow](PanelDeath& p) { p.ShowPanelDeath(isShow); });
 }

@@ -38,6 +38,8 @@ class PanelHUD : public engine::Behaviour,
     void SetInputControl(Game::InputControl& inputControl) override;
     void ButtonsDeath() override;
     void StopMessage() override;
+    void SetMessage(const std::string& message) override;
+    void HideMessage() override;
     void ShowPanelDeath(bool isShow) override;
 };
 

@@ -10,6 +10,7 @@
 #include "game/level/LevelCreator.h"
 #include "game/persistence/DefaultDataControl.h"
 #include "game/player/Norix.h"
+#include "game/player/NorixCounter.h"
 
 namespace UIs {
 
@@ -92,6 +93,7 @@ void PanelPause::ShowHide(bool isShow) {
         norix->SwipeDisable();
     else
         norix->SetSwipeControl();
+    if (auto* counter = norix->GetComponentInChildren<Game::NorixCounter>()) counter->IsPause = isShow;
 }
 
 void PanelPause::RestartGame() {

@@ -58,14 +58,14 @@ TEST(ReplayRun, FailedSavesAndUnplayableLevelsFailTheRun) {
     fs::path dir = fs::temp_directory_path() / ("norix-replay-run-" + std::to_string(::getpid()));
     fs::create_directories(dir);
     std::ofstream(dir / "not-a-folder") << "x";
-    std::ofstream(dir / "level7.replay") << "level 7\npress right\nwait 1\n"; // no level 7 is shipped
+    std::ofstream(dir / "level59.replay") << "level 59\npress right\nwait 1\n"; // not built yet
     const std::string level0 = (fs::path(NORIX_SOURCE_CONTENT) / "replays/Normal/Level 00.replay").string();
     Options unsaved;
     unsaved.headless = true;
     unsaved.replay = level0;
     unsaved.dataDir = (dir / "not-a-folder").string();
     EXPECT_EQ(App(unsaved).Run(), 1);
-    EXPECT_EQ(RunReplay((dir / "level7.replay").string()), 1);
+    EXPECT_EQ(RunReplay((dir / "level59.replay").string()), 1);
     fs::remove_all(dir);
 }
 

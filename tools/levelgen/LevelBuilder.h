@@ -7,18 +7,49 @@
 //    "tiles": [{"type": "GroundEmpty", "at": [x, y], "length": 8, "height": 20, "fields": {...}},
 //              {"type": "GroundStake", "at": [x, y], "length": 6,
 //               "stakes": [{"x": 3, "length": 2, "type": "AUTO_HIDE"}]},
-//              {"type": "GroundDeathSquare", "at": [x, y], "length": 10, "fields": {"speed": 5}}],
-//    "objects": [{"template": "world/StoneBlue", "at": [x, y], "fields": {"Type": {...}}}]}
+//              {"type": "GroundDeathSquare", "at": [x, y], "length": 10, "fields": {"speed": 5}},
+//              {"type": "GroundDeathCoulumn", "at": [x, y], "length": 8,
+//               "columns": [{"x": 4, "length": 2, "height": 5, "wait": 1, "down": 50, "back": 100}]}],
+//    "objects": [{"template": "world/StoneBlue", "at": [x, y], "fields": {"Type": {...}}},
+//                {"template": "traps/DeathPendulum", "at": [x, y], "fields": {"DeathPendulum": {...}}}]}
 // A tile's origin is its left end at the height of its top; "fields" set the tile component's fields.
+// A column's "x" is its middle from the tile's origin, its "height" that of its mount over the ground.
+// A pendulum's "at" is its pivot; its stick and head are laid out for its stickLenght.
+//
+// Platforms, water and boxes:
+//   {"type": "GroundWater", "at": [x, y], "fields": {"inLenght": 2, "centerLenght": 8, "outLenght": 2,
+//    "waterType": "ONE_TOUCH_PLATFORM"}, "platforms": [[x, y], ...], "obstacleTop": -1}
+//     the pool's bed lies 3 below the tile's top; platforms are one-touch platforms at tile offsets; an
+//     OBSTACLE pool gets a block from the bed up to obstacleTop (tile offset, default 0)
+//   {"type": "GroundDarkMud", "at": [x, y], "fields": {"inLenght": 2, "centerLenght": 4, "outLenght": 2,
+//    "darkMudType": "ON_OFF_PLATFORM", "onDuration": [1, 1], ...}, "platforms": [[x, y], ...]}
+//     the mud's bed lies 1 below the tile's top; platforms are one-touch or on-off platforms by the type
+//     (on-off ones need their entries in onDuration, offDuration and delays)
+//   {"type": "GroundBoxThrow", "at": [x, y], "length": 6,
+//    "throwers": [{"x": 3, "height": 5, "duration": 1, "speed": 120}]}
+//   {"template": "world/MovingPlatformAir", "at": [x, y], "travel": [from, to]}: the left end's x range,
+//     or with "isVertical" the height range; a floating platform needs its travel
+//   {"template": "world/MovingPlatform", "at": [x, y], "length": 4}: a ground-level platform's length
+//   {"template": "world/WaterBig", "at": [x, y], "length": 30}: big water of that width
+//   {"template": "...", "id": "Gate", "scale": [w, h]}: an object named for links, resized
+//   {"template": "world/Box3D", "at": [x, y], "targets": [{"target": "Gate", "maxScale": 6, ...}]}
+//     TargetObjects fields; every target must name an object's "id"
+//   {"template": "world/MovingPlatformAirStop", "at": [x, y], "size": [w, h]}
 #pragma once
 #include "engine/core/FieldTraits.h"
 
 #include <string>
+#include <vector>
 
 namespace engine {
+class Component;
 class GameObject;
 class Transform;
 } // namespace engine
+
+namespace Game {
+class PoolGround;
+}
 
 class LevelBuilder {
   public:
@@ -31,7 +62,28 @@ class LevelBuilder {
     void SizeGround(engine::GameObject& tile, float length, float height);
     void Stakes(engine::GameObject& tile, const engine::Json& stakes);
     void DeathSquare(engine::GameObject& tile, float length);
+    // Hazards that are laid out from their own fields.
+    void DeathCoulumns(engine::GameObject& tile, const engine::Json& columns);
+    void LayOutTraps(engine::GameObject& object);
     void SetFields(engine::GameObject& go, const engine::Json& fields, const std::string& componentType);
+
+    // Platforms, water and boxes.
+    void PoolTile(Game::PoolGround& ground, float depth, engine::Component* pool,
+                  const engine::Json& description);
+    int PoolPlatforms(engine::GameObject& tile, const engine::Json& description, bool isCarried,
+                      const std::string& templatePath);
+    void WaterTile(engine::GameObject& tile, const engine::Json& description);
+    void MudTile(engine::GameObject& tile, const engine::Json& description);
+    void BoxThrowTile(engine::GameObject& tile, const engine::Json& throwers);
+    void WorldObject(engine::GameObject& go, const engine::Json& object);
+    void LinkBoxTargets();
+
+    struct PendingTargets {
+        engine::GameObject* box;
+        engine::Json targets;
+        std::string jsonPath;
+    };
+    std::vector<PendingTargets> pendingTargets_;
 
     engine::FieldContext ctx_;
 };

@@ -55,6 +55,7 @@ constexpr ClipCase kClips[] = {
     {"box_burst", 0.2, 0.8, false},
     {"platform_break", 0.3, 1.2, false},
     {"mud_loop", 1.0, 8.0, true},
+    {"pendulum_swing", 1.0, 4.0, true},
     {"ui_click", 0.02, 0.15, false},
     {"music_loop", 8.0, 60.0, true},
 };

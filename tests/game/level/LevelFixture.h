@@ -37,10 +37,14 @@ class LevelFixture : public GameFixture {
         auto& registry = engine::ComponentRegistry::Global();
         if (!registry.Has("FixtureSaveable")) registry.Register<FixtureSaveable>("FixtureSaveable");
         restores.clear();
-        // The real player and its effects, and the real project settings with a menu scene to return to.
+        // The real player with its effects and its eye's animator, and the real project settings with a menu
+        // scene to return to. The animator alone is linked: tests write animators of their own beside it.
         for (const char* folder : {"player", "effects"})
             std::filesystem::create_directory_symlink(RealContent() + "/" + folder,
                                                       contentDir + "/" + folder);
+        std::filesystem::create_directories(contentDir + "/animators");
+        std::filesystem::create_symlink(RealContent() + "/animators/NorixEye.json",
+                                        contentDir + "/animators/NorixEye.json");
         nlohmann::json project = nlohmann::json::parse(std::ifstream(RealContent() + "/project.json"));
         project["scenes"] = std::vector<std::string>(6, "scenes/Menu");
         Write("project", project.dump());

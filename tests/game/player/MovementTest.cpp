@@ -172,7 +172,11 @@ TEST_F(MovementTest, LandingMidRollKeepsThePlayerGroundedForTheNextJump) {
 }
 
 TEST_F(MovementTest, TheEyeIsTurnedOnlyWhenTheFacingChanges) {
-    auto* eye = Move().eye->AddComponent<EyeRecorder>();
+    // A recording eye in place of the one Norix wears.
+    engine::GameObject* recording =
+        rt->CreateObject("Recording Eye", &Move().eye->transform().parent()->gameObject().transform());
+    auto* eye = recording->AddComponent<EyeRecorder>();
+    Move().eye = recording;
     Move().TurnRight(); // already facing right
     Move().TurnLeft();
     Move().TurnLeft();

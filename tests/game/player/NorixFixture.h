@@ -42,10 +42,13 @@ class NorixPanelsRecorder : public engine::Behaviour, public Game::INorixPanels 
   public:
     Game::InputControl* inputControl = nullptr;
     int buttonsDeath = 0, stopMessage = 0, deathPanels = 0;
+    std::vector<std::string> messages; // shown, or "" when hidden
 
     void SetInputControl(Game::InputControl& ic) override { inputControl = &ic; }
     void ButtonsDeath() override { ++buttonsDeath; }
     void StopMessage() override { ++stopMessage; }
+    void SetMessage(const std::string& message) override { messages.push_back(message); }
+    void HideMessage() override { messages.push_back(""); }
     void ShowPanelDeath(bool isShow) override { deathPanels += isShow; }
 };
 

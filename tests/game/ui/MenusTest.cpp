@@ -198,12 +198,12 @@ TEST_F(PanelPauseTest, RestartAndHomeUnfreezeTheGameAndLeaveTheScene) {
 // The game went back to the menu because the chosen level could not be played: the menu says so.
 TEST_F(PanelMenuHomeTest, ALevelThatCouldNotBePlayedIsToldInTheMenu) {
     auto* creator = rt->CreateObject("Level Creator")->AddComponent<Game::LevelCreator>();
-    EXPECT_FALSE(creator->CreateLevel(42)); // no such level in the content
+    EXPECT_FALSE(creator->CreateLevel(60)); // past the last level: never in the content
     Frames(1);                              // the menu the failure asked for (watched, not loaded)
     Open();
     auto* message = Get<engine::Text>("Home/Content/Message");
     EXPECT_TRUE(message->gameObject().activeInHierarchy());
-    EXPECT_EQ(message->text, "Level 43 could not be loaded");
+    EXPECT_EQ(message->text, "Level 61 could not be loaded");
 }
 
 class PanelMessageTest : public HudFixture {

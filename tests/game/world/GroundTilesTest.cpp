@@ -4,6 +4,7 @@
 #include "game/traps/StakeGenerator.h"
 #include "game/world/GroundBlock.h"
 #include "game/world/GroundBoxThrow.h"
+#include "game/world/GroundDarkMud.h"
 #include "game/world/GroundDeathCoulumn.h"
 #include "game/world/GroundDeathSquare.h"
 #include "game/world/GroundEmpty.h"
@@ -12,6 +13,7 @@
 #include "game/world/GroundSpearGun.h"
 #include "game/world/GroundStake.h"
 #include "game/world/GroundWallGun.h"
+#include "game/world/GroundWater.h"
 #include "game/world/Roof.h"
 
 #include <functional>
@@ -49,6 +51,16 @@ TEST_F(NorixFixture, EveryTileTemplateCarriesItsTileAndASolidGroundBlock) {
              auto* tile = go.GetComponent<Game::GroundWallGun>();
              return tile ? tile->groundCenter.get() : nullptr;
          }},
+        {"world/GroundWater",
+         [](engine::GameObject& go) {
+             auto* tile = go.GetComponent<Game::GroundWater>();
+             return tile ? tile->groundIn.get() : nullptr;
+         }},
+        {"world/GroundDarkMud",
+         [](engine::GameObject& go) {
+             auto* tile = go.GetComponent<Game::GroundDarkMud>();
+             return tile ? tile->groundOut.get() : nullptr;
+         }},
     };
     for (const TileCase& c : cases) {
         SCOPED_TRACE(c.path);
@@ -81,6 +93,21 @@ TEST_F(NorixFixture, TileDefaultsAreTheDesignersStartingValues) {
     EXPECT_EQ(square->groundLenght, 8);
     EXPECT_EQ(go->AddComponent<Game::GroundEmpty>()->groundLenght, 3);
     EXPECT_EQ(go->AddComponent<Game::Roof>()->stakeLenght, 1);
+    // The two pool tiles share their fields but not their pool widths.
+    auto* pool = go->AddComponent<Game::GroundWater>();
+    EXPECT_EQ(pool->centerLenght, 8);
+    EXPECT_EQ(pool->centerLenghtMax, 12);
+    EXPECT_EQ(pool->centerLenghtPlatformTypeMovingPlatformMax, 18);
+    auto* mud = go->AddComponent<Game::GroundDarkMud>();
+    EXPECT_EQ(mud->centerLenght, 2);
+    EXPECT_EQ(mud->centerLenghtMax, 4);
+    EXPECT_EQ(mud->centerLenghtPlatformTypeNoneMax, 4);
+    EXPECT_EQ(mud->centerLenghtPlatformTypeMovingPlatformMin, 5);
+    EXPECT_EQ(mud->centerLenghtPlatformTypeMovingPlatformMax, 11);
+    EXPECT_EQ(mud->groundHeight, 20);
+    EXPECT_EQ(mud->onDuration, std::vector<float>({1, 1, 1}));
+    EXPECT_EQ(mud->delays, std::vector<float>({0, 0, 0}));
+    EXPECT_EQ(mud->darkMudType, Game::DarkMudType::NONE);
 }
 
 TEST_F(NorixFixture, AuthoringRangesThatContradictTheTileChangeNothing) {
