@@ -1,7 +1,6 @@
 #include "engine/core/Binding.h"
 
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/Log.h"
 
 namespace engine {
 
@@ -12,7 +11,8 @@ void Binding::Invoke() const {
 void Binding::Invoke(const OpArg& value) const {
     GameObject* go = target.get();
     if (!go) {
-        Log::Warning("Binding to {}.{}: the target no longer exists", component, operation);
+        ComponentRegistry::Global().ReportMissing(
+            "Binding to " + component + " (its target no longer exists)", operation);
         return;
     }
     const TypeInfo* type = ComponentRegistry::Global().Find(component);
@@ -22,7 +22,7 @@ void Binding::Invoke(const OpArg& value) const {
                 *c, operation, std::holds_alternative<std::monostate>(value) ? argument : value);
             return;
         }
-    Log::Warning("Binding: \"{}\" has no {}", go->name, component);
+    ComponentRegistry::Global().ReportMissing("Binding: \"" + go->name + "\" has no " + component, operation);
 }
 
 } // namespace engine

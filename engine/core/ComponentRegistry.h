@@ -120,6 +120,8 @@ class ComponentRegistry {
     bool Call(Component& component, const std::string& operation, const OpArg& arg = {}) const;
     // Calls the operation on every component of the object that has it (by-name messages).
     bool Send(GameObject& object, const std::string& operation, const OpArg& arg = {}) const;
+    // Logs, once per receiver and operation, that a call by name found nothing to take it.
+    void ReportMissing(const std::string& receiver, const std::string& operation) const;
 
     void ReadComponent(Component& c, const Json& j, FieldContext& ctx) const;
     Json WriteComponent(const Component& c, FieldContext& ctx) const;
@@ -127,7 +129,6 @@ class ComponentRegistry {
   private:
     TypeInfo& Add(std::unique_ptr<TypeInfo> info, const std::type_info& type);
     bool TryCall(Component& component, const std::string& operation, const OpArg& arg) const;
-    void ReportMissing(const std::string& receiver, const std::string& operation) const;
     std::unordered_map<std::string, std::unique_ptr<TypeInfo>> byName_;
     std::unordered_map<std::type_index, TypeInfo*> byType_;
     mutable std::unordered_set<std::string> reportedMissing_;

@@ -79,7 +79,7 @@ class SteppedWorld : public btDiscreteDynamicsWorld {
 
     // Why: contact callbacks are delivered after each step, so DetectContacts already ran for where the
     // bodies stand. Bullet would detect everything again at the start of the next step; redoing only the
-    // pairs of objects placed by code in between gives the same contacts at half the cost.
+    // pairs of objects placed by code in between gives the same contacts without detecting twice.
     void performDiscreteCollisionDetection() override {
         if (!contactsCurrent_) {
             btDiscreteDynamicsWorld::performDiscreteCollisionDetection();

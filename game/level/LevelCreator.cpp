@@ -9,6 +9,7 @@
 #include "game/core/ILevelPanels.h"
 #include "game/core/LevelConstants.h"
 #include "game/core/Scenes.h"
+#include "game/enemies/Bullet.h"
 #include "game/enemies/Enemy.h"
 #include "game/level/LevelInfo.h"
 #include "game/level/LevelSaveControl.h"
@@ -108,7 +109,10 @@ std::string LevelCreator::TakeFailureMessage() {
 void LevelCreator::FindSpecialObjects() {
     auto first = [this](const char* typeName) -> IChaser* {
         std::vector<engine::Component*> found = levelInfo->ComponentsOfType(typeName);
-        return found.empty() ? nullptr : dynamic_cast<IChaser*>(found.front());
+        if (found.empty()) return nullptr;
+        auto* chaser = dynamic_cast<IChaser*>(found.front());
+        if (!chaser) engine::Log::Error("{} is no IChaser: the player cannot stop it", typeName);
+        return chaser;
     };
     followDeath = first("FollowDeath");
     followDarkMud = first("FollowDarkMud");
@@ -140,8 +144,10 @@ void LevelCreator::CreateNorix(bool isRecreate) {
         if (!levelSaveControl) return;
         engine::Ref<LevelCreator> self = this;
         levelSaveControl->LoadObjects([self](bool isDone) {
-            if (isDone && self && self->levelSaveControl)
-                self->SetNorixDark(self->levelSaveControl->savedPosition);
+            if (!isDone || !self || !self->levelSaveControl) return;
+            // Shots fired at the old Norix would greet the new one at the checkpoint.
+            Bullet::ClearAll();
+            self->SetNorixDark(self->levelSaveControl->savedPosition);
         });
     } else if (isCreateAtStartPoint && startPoint) {
         SetNorixDark(startPoint->transform().position());

@@ -6,6 +6,8 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Template.h"
 #include "engine/physics/BoxCollider.h"
+#include "game/enemies/SpearGun.h"
+#include "game/enemies/WallGun.h"
 #include "game/level/LevelInfo.h"
 #include "game/level/LevelSaveControl.h"
 #include "game/traps/DeathCoulumn.h"
@@ -18,7 +20,9 @@
 #include "game/world/GroundDarkMud.h"
 #include "game/world/GroundDeathCoulumn.h"
 #include "game/world/GroundDeathSquare.h"
+#include "game/world/GroundSpearGun.h"
 #include "game/world/GroundStake.h"
+#include "game/world/GroundWallGun.h"
 #include "game/world/GroundWater.h"
 #include "game/world/MovingPlatform.h"
 #include "game/world/MovingPlatformAir.h"
@@ -28,6 +32,7 @@
 #include "game/world/WaterBig.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <algorithm>
 #include <initializer_list>
@@ -154,6 +159,10 @@ engine::GameObject& LevelBuilder::Tile(const Json& tile, engine::Transform& root
         for (auto& [key, value] : size.items())
             if (c->typeInfo()->FindField(key)) SetFields(*go, {{key, value}}, type);
     }
+    if (go->GetComponent<Game::GroundWallGun>()) {
+        WallGunPit(*go, height);
+        return *go;
+    }
     if (go->GetComponent<Game::GroundWater>()) {
         WaterTile(*go, tile);
         return *go;
@@ -163,6 +172,10 @@ engine::GameObject& LevelBuilder::Tile(const Json& tile, engine::Transform& root
         return *go;
     }
     SizeGround(*go, length, height);
+    if (tile.contains("spearGuns")) {
+        engine::FieldContext::Scope s(ctx_, "spearGuns");
+        SpearGuns(*go, tile["spearGuns"]);
+    }
     if (tile.contains("throwers")) {
         engine::FieldContext::Scope s(ctx_, "throwers");
         BoxThrowTile(*go, tile["throwers"]);
@@ -223,6 +236,75 @@ void LevelBuilder::Stakes(engine::GameObject& tile, const Json& stakes) {
     }
 }
 
+// In, sunken centre and out parts side by side; the gun sits on the pit wall it fires away from, half a
+// unit above the pit floor, and its target board on the other wall.
+void LevelBuilder::WallGunPit(engine::GameObject& tile, float height) {
+    auto* ground = tile.GetComponent<Game::GroundWallGun>();
+    float in = static_cast<float>(ground->inLenght), center = static_cast<float>(ground->centerLenght);
+    float out = static_cast<float>(ground->outLenght), depth = static_cast<float>(ground->centerDepth);
+    if (in < 1 || center < 1 || out < 1 || depth < 1 || depth >= height)
+        ctx_.Fail("a wall gun pit needs parts of length 1 or more and a depth between 1 and the height");
+    auto part = [&](engine::Ref<engine::GameObject>& go, float left, float length, float top) {
+        if (!go) ctx_.Fail("the tile lacks one of its three ground parts");
+        go->transform().SetLocalPosition({left + length / 2, top - (height + top) / 2, 0});
+        go->transform().SetLocalScale({length, height + top, 2});
+    };
+    part(ground->groundIn, 0, in, 0);
+    part(ground->groundCenter, in, center, -depth);
+    part(ground->groundOut, in + center, out, 0);
+    bool isRight = ground->wallGunTargetDirection == Constants::Directions::RIGHT;
+    float gunX = isRight ? in : in + center, boardX = isRight ? in + center : in;
+    auto* gun = ground->wallGun ? ground->wallGun->GetComponent<Game::WallGun>() : nullptr;
+    if (!gun) ctx_.Fail("the tile has no wall gun");
+    gun->transform().SetLocalPosition({gunX, -depth + 0.5f, 0});
+    gun->transform().SetLocalRotation(engine::math::Euler({0, isRight ? 180.0f : 0.0f, 0}));
+    gun->SetWallGun(ground->wallGunTargetDirection, ground->wallGunBulletSpeed, ground->wallGunRepeatTime);
+    if (ground->wallGunTargetBoard) {
+        engine::Transform& board = ground->wallGunTargetBoard->transform();
+        board.SetLocalPosition({boardX + (isRight ? -0.05f : 0.05f), -depth + 0.5f, 0});
+        board.SetLocalRotation(engine::math::Euler({0, isRight ? 180.0f : 0.0f, 0}));
+    }
+}
+
+// Each gun hangs at its height over the tile's ground, x from the tile's start; the tile's arrays hold,
+// gun by gun, the values the gun was set up with.
+void LevelBuilder::SpearGuns(engine::GameObject& tile, const Json& guns) {
+    auto* ground = tile.GetComponent<Game::GroundSpearGun>();
+    if (!ground) ctx_.Fail("only a GroundSpearGun tile carries spear guns");
+    if (!guns.is_array() || guns.empty()) ctx_.Fail("expected a list of spear guns");
+    engine::Transform* parent = tile.transform().Find("Spear Guns");
+    if (!parent) ctx_.Fail("the tile has no \"Spear Guns\" group");
+    const engine::Template& templ = ground->prefabSpearGun.Get();
+    if (!templ) ctx_.Fail("the tile has no spear gun template");
+    ground->spearGunCount = static_cast<int>(guns.size());
+    ground->heights.clear();
+    ground->delays.clear();
+    ground->durations.clear();
+    ground->bulletSpeeds.clear();
+    ground->spearGuns.clear();
+    for (size_t i = 0; i < guns.size(); ++i) {
+        engine::FieldContext::Scope s(ctx_, std::to_string(i));
+        const Json& g = guns[i];
+        float height = Number(g, "height", 4, ctx_);
+        float duration = Number(g, "duration", 2, ctx_), speed = Number(g, "speed", 10, ctx_);
+        float delay = Number(g, "delay", 0, ctx_);
+        if (height < 1 || duration <= 0 || speed <= 0 || delay < 0)
+            ctx_.Fail("a spear gun hangs at least 1 high and needs a positive duration and speed");
+        // The tile records heights in whole units; a gun at any other height is placed as an object.
+        if (height != std::floor(height))
+            ctx_.Fail("a spear gun on its tile hangs a whole number of units high");
+        engine::GameObject* go = templ.Instantiate(parent);
+        go->name += " " + std::to_string(i);
+        go->transform().SetLocalPosition({Number(g, "x", 1, ctx_), height, 0});
+        go->GetComponent<Game::SpearGun>()->SetSpearGun(duration, speed, delay);
+        ground->heights.push_back(static_cast<int>(height));
+        ground->delays.push_back(delay);
+        ground->durations.push_back(duration);
+        ground->bulletSpeeds.push_back(speed);
+        ground->spearGuns.push_back(go);
+    }
+}
+
 void LevelBuilder::DeathSquare(engine::GameObject& tile, float length) {
     auto* ground = tile.GetComponent<Game::GroundDeathSquare>();
     Vector3 origin = tile.transform().position();
@@ -246,6 +328,23 @@ void LevelBuilder::Object(const Json& object, engine::Transform& root) {
     engine::GameObject* go = engine::Instantiate(templ, At(object, ctx_), engine::math::kIdentity, &root);
     if (!go) ctx_.Fail("the template did not load");
     go->name += " " + std::to_string(root.childCount());
+    if (object.contains("rotation")) {
+        engine::FieldContext::Scope s(ctx_, "rotation");
+        go->transform().SetLocalRotation(
+            engine::math::Euler({0, 0, engine::field::Number(object["rotation"], ctx_)}));
+    }
+    if (object.contains("place")) {
+        engine::FieldContext::Scope s(ctx_, "place");
+        if (!object["place"].is_object()) ctx_.Fail("expected {\"child\": [x, y]}");
+        for (auto& [child, at] : object["place"].items()) {
+            engine::FieldContext::Scope sc(ctx_, child);
+            engine::Transform* t = go->transform().Find(child);
+            if (!t) ctx_.Fail("the object has no child \"" + child + "\"");
+            engine::Vector2 p;
+            engine::FieldTraits<engine::Vector2>::Read(p, at, ctx_);
+            t->SetLocalPosition({p.x, p.y, t->localPosition().z});
+        }
+    }
     if (object.contains("fields")) {
         engine::FieldContext::Scope s(ctx_, "fields");
         if (!object["fields"].is_object()) ctx_.Fail("expected {\"Type\": {fields}}");

@@ -8,10 +8,17 @@
 //              {"type": "GroundStake", "at": [x, y], "length": 6,
 //               "stakes": [{"x": 3, "length": 2, "type": "AUTO_HIDE"}]},
 //              {"type": "GroundDeathSquare", "at": [x, y], "length": 10, "fields": {"speed": 5}},
+//              {"type": "GroundWallGun", "at": [x, y], "fields": {"centerLenght": 6, "centerDepth": 3,
+//               "wallGunTargetDirection": "LEFT", "wallGunBulletSpeed": 5, "wallGunRepeatTime": 2}},
+//              {"type": "GroundSpearGun", "at": [x, y], "length": 6,
+//               "spearGuns": [{"x": 3, "height": 5, "delay": 0, "duration": 2, "speed": 10}]},
 //              {"type": "GroundDeathCoulumn", "at": [x, y], "length": 8,
 //               "columns": [{"x": 4, "length": 2, "height": 5, "wait": 1, "down": 50, "back": 100}]}],
 //    "objects": [{"template": "world/StoneBlue", "at": [x, y], "fields": {"Type": {...}}},
-//                {"template": "traps/DeathPendulum", "at": [x, y], "fields": {"DeathPendulum": {...}}}]}
+//                {"template": "traps/DeathPendulum", "at": [x, y], "fields": {"DeathPendulum": {...}}},
+//                {"template": "enemies/LaserHead", "at": [x, y], "rotation": 0,
+//                 "place": {"Point A": [-3, 0], "Point B": [3, 0]}}]}
+// An object's "rotation" turns it about z in degrees; "place" moves its named children (local x, y).
 // A tile's origin is its left end at the height of its top; "fields" set the tile component's fields.
 // A column's "x" is its middle from the tile's origin, its "height" that of its mount over the ground.
 // A pendulum's "at" is its pivot; its stick and head are laid out for its stickLenght.
@@ -62,6 +69,8 @@ class LevelBuilder {
     void SizeGround(engine::GameObject& tile, float length, float height);
     void Stakes(engine::GameObject& tile, const engine::Json& stakes);
     void DeathSquare(engine::GameObject& tile, float length);
+    void WallGunPit(engine::GameObject& tile, float height);
+    void SpearGuns(engine::GameObject& tile, const engine::Json& guns);
     // Hazards that are laid out from their own fields.
     void DeathCoulumns(engine::GameObject& tile, const engine::Json& columns);
     void LayOutTraps(engine::GameObject& object);

@@ -1,5 +1,6 @@
 #include "CoreFixture.h"
 
+#include "engine/core/Binding.h"
 #include "engine/core/Template.h"
 
 #include <filesystem>
@@ -68,10 +69,15 @@ TEST_F(CoreTest, ACallByNameThatFindsNoReceiverIsLoggedOncePerReceiverAndName) {
     }
     EXPECT_FALSE(registry.Call(*r, "Pang"));
     EXPECT_TRUE(registry.Send(r->gameObject(), "Ping")) << "an answered call is not logged";
+    // A content binding to a component the object does not have, pressed three times.
+    engine::Binding toNothing{&rt->CreateObject("Unbound")->transform().gameObject(), "Recorder", "Ping", {}};
+    for (int i = 0; i < 3; ++i)
+        toNothing.Invoke();
     EXPECT_EQ(warnings, (std::vector<std::string>{
                             "\"Unanswered\" (coretest::Recorder): nothing takes the operation \"Pong\"",
                             "\"Unanswered\": nothing takes the operation \"Pong\"",
                             "\"Unanswered\" (coretest::Recorder): nothing takes the operation \"Pang\"",
+                            "Binding: \"Unbound\" has no Recorder: nothing takes the operation \"Ping\"",
                         }));
 }
 

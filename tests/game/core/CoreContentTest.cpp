@@ -88,8 +88,9 @@ TEST_F(CoreContentTest, EveryContentFileLoadsCleanly) {
         case Reader::Template: {
             const engine::Template& t = engine::Resources::Load(contentPath);
             EXPECT_TRUE(t && !t.isScene()) << path;
-            if (t && !t.isScene())
+            if (t && !t.isScene()) {
                 EXPECT_NE(engine::Instantiate(t, {0, 0, 0}, engine::math::kIdentity), nullptr) << path;
+            }
             break;
         }
         case Reader::Scene:

@@ -119,7 +119,9 @@ TEST(OperationNames, EveryOperationTheGameCallsByNameIsRegistered) {
             for (const NamedCall& call : CallsByName(text.str())) {
                 const std::string where = entry.path().filename().string() + ": " + call.call;
                 EXPECT_FALSE(call.name.empty()) << where << " names its operation at run time";
-                if (!call.name.empty()) EXPECT_TRUE(registry.HasOperation(call.name)) << where;
+                if (!call.name.empty()) {
+                    EXPECT_TRUE(registry.HasOperation(call.name)) << where;
+                }
             }
         }
     }
