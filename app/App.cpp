@@ -16,6 +16,7 @@
 #include "engine/input/ScriptedInputSource.h"
 #include "engine/input/SdlInputSource.h"
 #include "engine/storage/DataPath.h"
+#include "engine/storage/Prefs.h"
 #include "game/GameTypes.h"
 #include "game/core/Scenes.h"
 #include "game/level/LevelCreator.h"
@@ -23,6 +24,7 @@
 #include "game/persistence/PlayerDataControl.h"
 #include "game/persistence/SaveLoad.h"
 #include "game/services/ServicesConfig.h"
+#include "game/ui/PanelUp.h"
 #include "sandbox/SandboxTypes.h"
 #include "sdk/analytics/Analytics.h"
 #include "sdk/remoteconfig/RemoteConfig.h"
@@ -110,22 +112,26 @@ int App::Finish(int code) const {
     return code == 0 && unattended_ ? 1 : code;
 }
 
-// The scene or level the command line asks for; the menu otherwise.
+// The scene or level the command line asks for; the splash otherwise.
 void App::StartGame() {
     if (options_.level) {
         PrepareLevel(*options_.level, options_.difficulty);
         return;
     }
-    int scene = options_.scene.value_or(static_cast<int>(Constants::Scenes::MENU));
+    int scene = options_.scene.value_or(static_cast<int>(Constants::Scenes::SPLASH));
     runtime_->LoadSceneNow(scene);
 }
 
 int App::RunWindow() {
     display_ = std::make_unique<engine::Display>();
-    if (!display_->OpenWindow(options_.width, options_.height)) {
+    int width = options_.width, height = options_.height;
+    bool isFullscreen = false;
+    if (!options_.isSizeGiven) LoadWindowState(width, height, isFullscreen);
+    if (!display_->OpenWindow(width, height)) {
         std::fprintf(stderr, "norix: %s\n", display_->error().c_str());
         return 1;
     }
+    display_->SetFullscreen(isFullscreen);
     display_->AttachInput(*runtime_);
     if (options_.uncapped) display_->SetFrameRate(0);
     engine::AudioSystem::Get().UseDevice();
@@ -143,12 +149,40 @@ int App::RunWindow() {
         auto now = Clock::now();
         float dt = std::chrono::duration<float>(now - last).count();
         last = now;
+        // A level left in the background waits behind its pause menu.
+        if (display_->TakeFocusLost())
+            if (UIs::PanelUp* up = UIs::PanelUp::Instance()) up->PauseIfPlaying();
         runtime_->Step(options_.record.empty() ? std::min(dt, 0.1f) : 1.0f / recording.fps);
         display_->RenderFrame();
         if (!options_.record.empty() && LevelCompleted()) break;
     }
+    SaveWindowState();
     if (!options_.record.empty() && !SaveRecording(recording)) return 1;
     return levelFailed_ ? 1 : 0;
+}
+
+// The window opens as the player left it: size and full screen, kept in the settings store.
+void App::LoadWindowState(int& width, int& height, bool& isFullscreen) {
+    if (!engine::Prefs::Open() || !engine::Prefs::HasKey(WINDOW_WIDTH_KEY)) return;
+    int w = engine::Prefs::GetInt(WINDOW_WIDTH_KEY), h = engine::Prefs::GetInt(WINDOW_HEIGHT_KEY);
+    // A damaged or odd value falls back to the default size.
+    if (w >= MIN_WINDOW_SIZE && h >= MIN_WINDOW_SIZE && w <= MAX_WINDOW_SIZE && h <= MAX_WINDOW_SIZE) {
+        width = w;
+        height = h;
+    }
+    isFullscreen = engine::Prefs::GetInt(WINDOW_FULLSCREEN_KEY) == 1;
+}
+
+void App::SaveWindowState() {
+    int width = 0, height = 0;
+    bool isFullscreen = false;
+    if (!display_->WindowState(width, height, isFullscreen) || !engine::Prefs::Open()) return;
+    // A full-screen window reports the screen's size; keep the windowed size it came from.
+    if (!isFullscreen) {
+        engine::Prefs::SetInt(WINDOW_WIDTH_KEY, width);
+        engine::Prefs::SetInt(WINDOW_HEIGHT_KEY, height);
+    }
+    engine::Prefs::SetInt(WINDOW_FULLSCREEN_KEY, isFullscreen ? 1 : 0);
 }
 
 // With --replay, the replay's input drives the frames before the picture (to open a panel, say).
@@ -179,7 +213,7 @@ int App::RunScreenshot() {
 }
 
 int App::RunScene() {
-    int scene = options_.scene.value_or(static_cast<int>(Constants::Scenes::MENU));
+    int scene = options_.scene.value_or(static_cast<int>(Constants::Scenes::SPLASH));
     if (scene >= static_cast<int>(runtime_->project().scenes.size())) {
         engine::Log::Error("Scene {} is not in the project settings", scene);
         return 1;

@@ -24,6 +24,12 @@ class App {
     int RunScene();
     int RunLevel();
     int RunWindow();
+    static constexpr const char* WINDOW_WIDTH_KEY = "norix.windowWidth";
+    static constexpr const char* WINDOW_HEIGHT_KEY = "norix.windowHeight";
+    static constexpr const char* WINDOW_FULLSCREEN_KEY = "norix.windowFullscreen";
+    static constexpr int MIN_WINDOW_SIZE = 200, MAX_WINDOW_SIZE = 8192;
+    void LoadWindowState(int& width, int& height, bool& isFullscreen);
+    void SaveWindowState();
     int RunScreenshot();
     void StartGame();
     bool Boot();

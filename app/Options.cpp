@@ -51,6 +51,7 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
         cli.exit(e);
         return 2;
     }
+    o.isSizeGiven = cli.count("--width") + cli.count("--height") > 0;
     if (!o.record.empty() && !o.level && o.route.empty()) {
         std::fprintf(stderr, "norix: --record needs --level or --route\n");
         return 2;

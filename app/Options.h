@@ -16,6 +16,7 @@ struct Options {
     std::string screenshot;
     int width = 1280;
     int height = 720;
+    bool isSizeGiven = false; // --width or --height: the window opens at this size, not the last one
     std::string dataDir;
     std::optional<unsigned long long> seed;
     float fixedDt = 1.0f / 60.0f; // frame time of headless runs

@@ -7,6 +7,7 @@
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/ui/UITypes.h"
+#include "game/audio/SoundTypes.h"
 #include "game/camera/CameraTypes.h"
 #include "game/enemies/EnemyTypes.h"
 #include "game/level/LevelTypes.h"
@@ -32,6 +33,7 @@ void RegisterGameTypes() {
     engine::RegisterUITypes(registry);
     engine::RegisterAnimTypes(registry);
     Tarn::RegisterPersistenceTypes(registry);
+    Sounds::RegisterSoundTypes(registry);
     RegisterLevelTypes(registry);
     RegisterCameraTypes(registry);
     RegisterPlayerTypes(registry);

@@ -9,6 +9,8 @@ namespace engine {
 namespace {
 
 constexpr int kMouseFinger = 0;
+constexpr unsigned kKeyboard = 1, kPadButtons = 2, kPadStick = 4;
+constexpr int kStickDeadZone = 12000; // of 32767: a resting stick never runs
 
 Key KeyFromScancode(SDL_Scancode code) {
     auto offset = [](Key first, int n) { return static_cast<Key>(static_cast<int>(first) + n); };
@@ -116,6 +118,13 @@ void SdlInputSource::Handle(const SDL_Event& e) {
     case SDL_KEYUP:
         HandleKey(e);
         break;
+    case SDL_CONTROLLERDEVICEADDED:
+    case SDL_CONTROLLERDEVICEREMOVED:
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
+    case SDL_CONTROLLERAXISMOTION:
+        HandleController(e);
+        break;
     default:
         break;
     }
@@ -124,8 +133,79 @@ void SdlInputSource::Handle(const SDL_Event& e) {
 void SdlInputSource::HandleKey(const SDL_Event& e) {
     Key key = KeyFromScancode(e.key.keysym.scancode);
     if (key == Key::None || e.key.repeat) return;
-    if (e.type == SDL_KEYDOWN && heldKeys_.insert(key).second) queue_.push_back(InputEvent::KeyDown(key));
-    if (e.type == SDL_KEYUP && heldKeys_.erase(key)) queue_.push_back(InputEvent::KeyUp(key));
+    Hold(key, kKeyboard, e.type == SDL_KEYDOWN);
+}
+
+// A key is down while any of its holders (keyboard, pad buttons, stick) holds it, so a pad and the
+// keyboard used together never release each other's keys.
+void SdlInputSource::Hold(Key key, unsigned holder, bool isDown) {
+    unsigned& holders = heldKeys_[key];
+    unsigned before = holders;
+    holders = isDown ? holders | holder : holders & ~holder;
+    if (!before && holders) queue_.push_back(InputEvent::KeyDown(key));
+    if (before && !holders) queue_.push_back(InputEvent::KeyUp(key));
+    if (!holders) heldKeys_.erase(key);
+}
+
+void SdlInputSource::ReleaseAll(unsigned holder) {
+    std::vector<Key> held;
+    for (auto& [key, holders] : heldKeys_)
+        if (holders & holder) held.push_back(key);
+    for (Key key : held)
+        Hold(key, holder, false);
+}
+
+// Pads press the same keys as the keyboard: the stick or d-pad runs, A jumps, Start pauses.
+void SdlInputSource::HandleController(const SDL_Event& e) {
+    switch (e.type) {
+    case SDL_CONTROLLERDEVICEADDED:
+        if (SDL_WasInit(SDL_INIT_GAMECONTROLLER))
+            if (SDL_GameController* pad = SDL_GameControllerOpen(e.cdevice.which))
+                pads_[SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad))] = pad;
+        break;
+    case SDL_CONTROLLERDEVICEREMOVED:
+        if (auto it = pads_.find(e.cdevice.which); it != pads_.end()) {
+            SDL_GameControllerClose(static_cast<SDL_GameController*>(it->second));
+            pads_.erase(it);
+        }
+        // Whatever the lost pad held is let go: nothing keeps running on its own.
+        ReleaseAll(kPadButtons | kPadStick);
+        break;
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP: {
+        Key key = Key::None;
+        switch (e.cbutton.button) {
+        case SDL_CONTROLLER_BUTTON_A:
+            key = Key::Space;
+            break;
+        case SDL_CONTROLLER_BUTTON_START:
+            key = Key::Escape;
+            break;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+            key = Key::Left;
+            break;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+            key = Key::Right;
+            break;
+        default:
+            return;
+        }
+        Hold(key, kPadButtons, e.type == SDL_CONTROLLERBUTTONDOWN);
+        break;
+    }
+    case SDL_CONTROLLERAXISMOTION:
+        if (e.caxis.axis != SDL_CONTROLLER_AXIS_LEFTX) return;
+        Hold(Key::Left, kPadStick, e.caxis.value < -kStickDeadZone);
+        Hold(Key::Right, kPadStick, e.caxis.value > kStickDeadZone);
+        break;
+    default:
+        break;
+    }
+}
+
+SdlInputSource::~SdlInputSource() {
+    for (auto& [id, pad] : pads_)
+        SDL_GameControllerClose(static_cast<SDL_GameController*>(pad));
 }
 
 void SdlInputSource::CancelAll() {
@@ -134,7 +214,7 @@ void SdlInputSource::CancelAll() {
     for (auto& [sdl, id] : fingers_)
         queue_.push_back(InputEvent::FingerCancel(id));
     fingers_.clear();
-    for (Key key : heldKeys_)
+    for (auto& [key, holders] : heldKeys_)
         queue_.push_back(InputEvent::KeyUp(key));
     heldKeys_.clear();
 }

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <thread>
+#include <utility>
 
 namespace engine {
 
@@ -103,7 +104,9 @@ bool Display::Handle(const SDL_Event& event) {
             UpdateSize();
             break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
+        case SDL_WINDOWEVENT_MINIMIZED:
             input_->CancelAll();
+            focusLost_ = true;
             break;
         case SDL_WINDOWEVENT_CLOSE:
             return false;
@@ -115,6 +118,21 @@ bool Display::Handle(const SDL_Event& event) {
         window_->ToggleFullscreen();
     input_->Handle(event);
     return true;
+}
+
+bool Display::TakeFocusLost() {
+    return std::exchange(focusLost_, false);
+}
+
+bool Display::WindowState(int& width, int& height, bool& isFullscreen) const {
+    if (!window_) return false;
+    window_->Size(width, height);
+    isFullscreen = window_->fullscreen();
+    return true;
+}
+
+void Display::SetFullscreen(bool isFullscreen) {
+    if (window_) window_->SetFullscreen(isFullscreen);
 }
 
 void Display::Bind() const {

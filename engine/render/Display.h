@@ -59,6 +59,12 @@ class Display {
     // Capture() written as a PNG; false (logged) when the file cannot be written.
     bool Screenshot(const std::string& path);
 
+    // True once after the window lost the focus or was minimised, so the game can pause.
+    bool TakeFocusLost();
+    // The window's size in window coordinates and its full-screen state, to open it so again.
+    bool WindowState(int& width, int& height, bool& isFullscreen) const;
+    void SetFullscreen(bool isFullscreen);
+
   private:
     bool Fail(const std::string& reason);
     bool Handle(const SDL_Event& event);
@@ -73,6 +79,7 @@ class Display {
     std::shared_ptr<SdlInputSource> input_;
     std::string error_;
     int width_ = 0, height_ = 0;
+    bool focusLost_ = false;
     std::chrono::steady_clock::time_point nextPresent_{};
     int frameRate_ = 60;
 };

@@ -35,10 +35,12 @@ void GlRenderer::Draw(int width, int height) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glActiveTexture(GL_TEXTURE0);
+    auto* overlay = Runtime::HasCurrent() ? Runtime::Current().FindSystem<OverlaySystem>() : nullptr;
+    // Backdrop canvases write no depth, so the world draws over them.
+    if (overlay && !overlay->background().commands().empty())
+        overlay_->Draw(overlay->background(), width, height);
     if (camera) scene_->Draw(*camera, Runtime::Current());
-    if (Runtime::HasCurrent())
-        if (auto* overlay = Runtime::Current().FindSystem<OverlaySystem>())
-            overlay_->Draw(overlay->list(), width, height);
+    if (overlay) overlay_->Draw(overlay->list(), width, height);
 }
 
 Picture GlRenderer::ReadPixels(int width, int height) {

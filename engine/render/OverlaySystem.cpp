@@ -8,4 +8,8 @@ OverlayDrawList& OverlaySystem::List() {
     return Runtime::Current().GetSystem<OverlaySystem>().list();
 }
 
+OverlayDrawList& OverlaySystem::BackgroundList() {
+    return Runtime::Current().GetSystem<OverlaySystem>().background();
+}
+
 } // namespace engine

@@ -10,6 +10,7 @@ namespace engine {
 Window::~Window() {
     if (context_) SDL_GL_DeleteContext(context_);
     if (window_) SDL_DestroyWindow(window_);
+    if (SDL_WasInit(SDL_INIT_GAMECONTROLLER)) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
@@ -26,6 +27,8 @@ std::unique_ptr<Window> Window::Open(int width, int height, const char* title, s
         error = std::string("no display to open a window on (") + SDL_GetError() + ")";
         return nullptr;
     }
+    // Game controllers are a convenience: without them the window works as before.
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) SDL_ClearError();
     std::unique_ptr<Window> w(new Window());
     // SDL falls back to invisible drivers when no display server answers; a window there helps nobody
     // unless someone asked for it by SDL_VIDEODRIVER.
@@ -73,6 +76,18 @@ void Window::SetVsync(bool on) const {
 void Window::ToggleFullscreen() {
     bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
     SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+bool Window::fullscreen() const {
+    return SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+}
+
+void Window::SetFullscreen(bool isFullscreen) {
+    if (fullscreen() != isFullscreen) ToggleFullscreen();
+}
+
+void Window::Size(int& width, int& height) const {
+    SDL_GetWindowSize(window_, &width, &height);
 }
 
 bool Window::minimized() const {

@@ -19,6 +19,10 @@ class Window {
     // Waits for the screen's refresh at each swap (on by default).
     void SetVsync(bool on) const;
     void ToggleFullscreen();
+    bool fullscreen() const;
+    void SetFullscreen(bool isFullscreen);
+    // In window coordinates (the size asked for at Open), not pixels.
+    void Size(int& width, int& height) const;
     bool minimized() const;
     std::uint32_t id() const;
     // Framebuffer size in pixels, at least 1×1.

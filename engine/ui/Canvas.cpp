@@ -14,7 +14,8 @@ namespace engine {
 void Canvas::Describe(TypeBuilder<Canvas>& b) {
     b.Field("referenceResolution", &Canvas::referenceResolution)
         .Field("matchWidthOrHeight", &Canvas::matchWidthOrHeight)
-        .Field("sortOrder", &Canvas::sortOrder);
+        .Field("sortOrder", &Canvas::sortOrder)
+        .Field("worldCamera", &Canvas::worldCamera);
 }
 
 float Canvas::scaleFactor() const {

@@ -2,8 +2,10 @@
 // screen size divided by a scale factor that maps the 1920×1080 reference onto the actual screen.
 #pragma once
 #include "engine/core/Behaviour.h"
+#include "engine/core/Camera.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/MathTypes.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 
@@ -14,6 +16,8 @@ class Canvas : public Behaviour {
     float matchWidthOrHeight = 0;
     // Higher draws on top and receives pointer events first.
     int sortOrder = 0;
+    // Set: the canvas is this camera's backdrop, drawn behind the world instead of over it.
+    Ref<Camera> worldCamera;
 
     static void Describe(TypeBuilder<Canvas>& b);
 

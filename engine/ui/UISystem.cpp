@@ -54,9 +54,13 @@ std::vector<UISystem::DrawnGraphic> UISystem::CollectGraphics() const {
 }
 
 void UISystem::FrameEnd() {
-    OverlayDrawList& list = OverlaySystem::List();
-    for (auto& d : CollectGraphics())
-        Runtime::Current().SafeCall(d.graphic, "Draw", [&] { d.graphic->Draw(list, d.layout); });
+    for (Canvas* c : rootCanvases()) {
+        OverlayDrawList& list = c->worldCamera ? OverlaySystem::BackgroundList() : OverlaySystem::List();
+        std::vector<DrawnGraphic> graphics;
+        Collect(c->gameObject(), ElementLayout::ForCanvas(*c), graphics);
+        for (auto& d : graphics)
+            Runtime::Current().SafeCall(d.graphic, "Draw", [&] { d.graphic->Draw(list, d.layout); });
+    }
 }
 
 } // namespace engine

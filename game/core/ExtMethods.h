@@ -20,6 +20,9 @@ class ExtMethods {
     // Parks `go` far out along depth and destroys it 0.5 s later: destroying at once would send no
     // trigger exits, moving it away does.
     static void TriggerSafeDestroy(engine::GameObject& go);
+    // The position projected to the main camera's viewport lies within [0, 1] on both axes. Gates
+    // sounds, effects and shakes, never hits. False without a main camera.
+    static bool IsVisible(const engine::Vector3& position);
 };
 
 } // namespace Game

@@ -5,6 +5,8 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/audio/NorixSounds.h"
+#include "game/core/ExtMethods.h"
 #include "game/core/RND.h"
 #include "game/player/Norix.h"
 
@@ -21,15 +23,6 @@ std::string Text(const Vector3& v) {
     return fmt::format("({:.2f}, {:.2f}, {:.2f})", v.x, v.y, v.z);
 }
 
-// Moves a marker to its configured place, reads it back and lets it go; without a marker the place is used.
-Vector3 TakeMarker(engine::Ref<engine::GameObject>& marker, const Vector3& place) {
-    if (!marker) return place;
-    marker->transform().SetPosition(place);
-    Vector3 at = marker->transform().position();
-    engine::Destroy(marker.get());
-    marker = nullptr;
-    return at;
-}
 } // namespace
 
 void DeathSquare::Describe(engine::TypeBuilder<DeathSquare>& b) {
@@ -38,6 +31,7 @@ void DeathSquare::Describe(engine::TypeBuilder<DeathSquare>& b) {
         .Field("pointR", &DeathSquare::pointR)
         .Field("pointL", &DeathSquare::pointL)
         .Field("moveSpeed", &DeathSquare::moveSpeed)
+        .Field("clipAlert", &DeathSquare::clipAlert)
         .Field("colorAutoMoveEye", &DeathSquare::colorAutoMoveEye)
         .Field("colorSensorEye", &DeathSquare::colorSensorEye);
 }
@@ -59,56 +53,6 @@ void DeathSquare::SetDeathSquare(DeathSquareType type, Vector3 rightPos, Vector3
     SetEyeColor(colorAutoMoveEye);
     StartRoutine(RotateEye());
     StartRoutine(AutoMove());
-}
-
-void DeathSquare::SetMoveTargets() {
-    moveTargetRight = TakeMarker(pointR, pointRPos) + Vector3(-1, 0, 0);
-    moveTargetLeft = TakeMarker(pointL, pointLPos) + Vector3(1, 0, 0);
-}
-
-void DeathSquare::SetNorixInArea(Norix* player) {
-    if (isMoving || deathSquareType == DeathSquareType::AUTO_MOVE) return;
-    norix = player;
-    isMoving = true;
-    isNorixInArea = true;
-    bool isRight = IsNorixOnRight();
-    LookTo(isRight);
-    MoveToNorix(isRight);
-}
-
-void DeathSquare::SetNorixOutArea() {
-    isNorixInArea = false;
-}
-
-void DeathSquare::MoveToNorix(bool isMoveRight) {
-    StopRoutine(corMove);
-    isOnStartPos = false;
-    corMove = StartRoutine(Move(isMoveRight ? moveTargetRight : moveTargetLeft));
-}
-
-engine::Routine DeathSquare::Move(Vector3 targetPos) {
-    for (;;) {
-        while (!StepTowards(targetPos))
-            co_await engine::NextFrame();
-        isMoving = false;
-        // A player destroyed inside the area never reports leaving it.
-        if (isNorixInArea && !norix) isNorixInArea = false;
-        if (!isNorixInArea) break;
-        // Dash again towards the player's present side. Looping here rather than restarting the routine
-        // keeps a dash onto the stop the square already stands on from calling itself without end; such a
-        // dash is looked at again in the next frame.
-        bool isRight = IsNorixOnRight();
-        isMoving = true;
-        LookTo(isRight);
-        isOnStartPos = false;
-        targetPos = isRight ? moveTargetRight : moveTargetLeft;
-        if (SamePosition(transform().position(), targetPos)) co_await engine::NextFrame();
-    }
-    if (isOnStartPos) co_return;
-    co_await engine::Seconds(1);
-    isOnStartPos = true;
-    while (!StepTowards(startPos))
-        co_await engine::NextFrame();
 }
 
 engine::Routine DeathSquare::AutoMove() {
@@ -160,14 +104,9 @@ engine::Routine DeathSquare::RotateEye() {
     }
 }
 
-bool DeathSquare::StepTowards(const Vector3& target) {
-    engine::Transform& t = transform();
-    t.SetPosition(engine::math::MoveTowards(t.position(), target, moveSpeed * engine::Time::deltaTime));
-    return SamePosition(t.position(), target);
-}
-
-bool DeathSquare::IsNorixOnRight() const {
-    return norix->transform().position().x > transform().position().x;
+void DeathSquare::OnSetOff() {
+    if (ExtMethods::IsVisible(transform().position()))
+        Sounds::NorixSounds::Instance()->PlaySound3D(transform().position(), clipAlert, ALERT_VOLUME);
 }
 
 void DeathSquare::LookTo(bool isRight) {

@@ -1,31 +1,28 @@
 // The sensing volume of a death-square tile: tells the tile's square when the player enters and leaves.
 #pragma once
-#include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "game/enemies/AreaChaserTrigger.h"
 
 namespace engine {
 template <class T> class TypeBuilder;
-class BoxCollider;
 } // namespace engine
 
 namespace Game {
 
 class DeathSquare;
 
-class DeathSquareTrigger : public engine::Behaviour {
+class DeathSquareTrigger : public AreaChaserTrigger {
   public:
     engine::Ref<engine::GameObject> groundDeathSquare; // the host tile, whose children hold the square
     engine::Ref<DeathSquare> deathSquare;
-    engine::Ref<engine::BoxCollider> boxCollider;
 
     static void Describe(engine::TypeBuilder<DeathSquareTrigger>& b);
 
     void Awake() override;
-    void Start() override;
-    void OnTriggerEnter(engine::Collider& other) override;
-    void OnTriggerExit(engine::Collider& other) override;
-
     void SetDeathSquare(DeathSquare* square);
+
+  protected:
+    AreaChaser* Chaser() const override;
 };
 
 } // namespace Game

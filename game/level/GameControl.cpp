@@ -2,7 +2,10 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
+#include "game/audio/MusicControl.h"
+#include "game/audio/NorixSounds.h"
 #include "game/camera/CameraTracker.h"
+#include "game/core/GameConstants.h"
 #include "game/core/IAdsService.h"
 #include "game/core/IAnalyticsEvents.h"
 #include "game/core/ILevelPanels.h"
@@ -37,6 +40,10 @@ void GameControl::ShowBanner() {
 
 void GameControl::CreateNorixSound() {
     if (prefabNorixSounds) engine::Instantiate(prefabNorixSounds.Get());
+    Sounds::NorixSounds::Instance()->SetSound();
+    if (Sounds::MusicControl* music = Sounds::MusicControl::Instance())
+        music->PlayWorldMusic(Tarn::PlayerDataControl::Instance()->SelectedLevel /
+                              Constants::GameConstants::TOTAL_BLUE_STONES);
 }
 
 void GameControl::PlayLevel() {
@@ -83,6 +90,7 @@ void GameControl::Continue() {
     isNorixRecreate_ = true;
     CreateNorix();
     ILevelPanels::With("ShowPanelButtons(true)", [](ILevelPanels& p) { p.ShowPanelButtons(true); });
+    Sounds::NorixSounds::Instance()->PlaySound(Constants::NorixSoundIndex::CREATE, 1);
 }
 
 void GameControl::RestartLevel() {

@@ -9,6 +9,7 @@
 #include "game/core/ILevelPanels.h"
 #include "game/core/LevelConstants.h"
 #include "game/core/Scenes.h"
+#include "game/enemies/Boss.h"
 #include "game/enemies/Bullet.h"
 #include "game/enemies/Enemy.h"
 #include "game/level/LevelInfo.h"
@@ -66,6 +67,7 @@ bool LevelCreator::CreateLevel(int levelIndex) {
     SetStones();
     SetGameContinue();
     SetDarkArea();
+    SetBossText();
     if (isDisableEnemies) DisableEnemies();
     return true;
 }
@@ -117,6 +119,15 @@ void LevelCreator::FindSpecialObjects() {
     followDeath = first("FollowDeath");
     followDarkMud = first("FollowDarkMud");
     waterBig = first("WaterBig");
+    bosses.clear();
+    if (levelSaveControl)
+        for (Boss* boss : levelSaveControl->FindComponents<Boss>())
+            bosses.emplace_back(boss);
+}
+
+void LevelCreator::SetBossText() {
+    if (bosses.empty()) return;
+    ILevelPanels::With("ShowBossTextAnimation", [](ILevelPanels& p) { p.ShowBossTextAnimation(); });
 }
 
 void LevelCreator::SetStones() {
@@ -172,6 +183,10 @@ void LevelCreator::SetNorixDark(const engine::Vector3& createPos) {
     norix->SetFollowDeath(followDeath.get());
     norix->SetFollowDarkMud(followDarkMud.get());
     norix->SetWaterBig(waterBig.get());
+    std::vector<IChaser*> chasers;
+    for (auto& boss : bosses)
+        if (boss) chasers.push_back(boss.get());
+    norix->SetBosses(chasers);
     SetCamera();
 }
 

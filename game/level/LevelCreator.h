@@ -12,11 +12,14 @@
 #include "game/core/INorix.h"
 #include "game/core/INorixCreator.h"
 #include "game/core/SceneInstance.h"
+#include <vector>
 
 #include <functional>
 #include <string>
 
 namespace Game {
+
+class Boss;
 
 class LevelInfo;
 class LevelSaveControl;
@@ -34,7 +37,8 @@ class LevelCreator : public engine::Behaviour, public SceneInstance<LevelCreator
     engine::Ref<IChaser> followDeath;
     engine::Ref<IChaser> followDarkMud;
     engine::Ref<IChaser> waterBig;
-    bool IsGrassEnable = false; // the level's isGrassOn
+    std::vector<engine::Ref<Boss>> bosses; // every boss of the level, handed to each new player
+    bool IsGrassEnable = false;            // the level's isGrassOn
 
     // When a level cannot be played: no template even in the "Normal" folder, or one that does not
     // load or build. Unset, the game goes back to the menu; a run started straight into a level sets
@@ -71,6 +75,7 @@ class LevelCreator : public engine::Behaviour, public SceneInstance<LevelCreator
     void SetStones();
     void SetGameContinue();
     void SetDarkArea();
+    void SetBossText();
     void DisableEnemies();
     void SetNorixDark(const engine::Vector3& createPos);
     void SetCamera();

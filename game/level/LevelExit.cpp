@@ -2,6 +2,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Runtime.h"
+#include "game/audio/NorixSounds.h"
 #include "game/core/ILevelPanels.h"
 #include "game/level/GameControl.h"
 #include "game/level/LevelExitTrigger.h"
@@ -11,6 +12,7 @@ namespace Game {
 void LevelExit::Describe(engine::TypeBuilder<LevelExit>& b) {
     b.Field("prefabLevelCompleteEffect", &LevelExit::prefabLevelCompleteEffect)
         .Field("doorEffect", &LevelExit::doorEffect)
+        .Field("clipDoorOpen", &LevelExit::clipDoorOpen)
         .Op("Open", &LevelExit::Open)
         .Op("OpenDoor", &LevelExit::OpenDoor);
 }
@@ -40,6 +42,7 @@ void LevelExit::Open(bool isOpen) {
 void LevelExit::OpenDoor() {
     SetAnimatorOpen(true);
     if (doorEffect) doorEffect->SetActive(true);
+    Sounds::NorixSounds::Instance()->PlaySound(clipDoorOpen, 1, DOOR_OPEN_PITCH);
 }
 
 void LevelExit::LevelComplete(const engine::Vector3& norixPos) {

@@ -1,5 +1,6 @@
 // The exit door. The last stone opens it: it can be passed at once and plays its opening 0.7 s later.
 #pragma once
+#include "engine/audio/AudioClipRef.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/MathTypes.h"
@@ -20,7 +21,10 @@ class LevelExit : public engine::Behaviour {
     static constexpr float OPEN_DOOR_DELAY = 0.7f; // seconds from Open(true) to the opening animation
 
     engine::TemplateRef prefabLevelCompleteEffect;
+    static constexpr float DOOR_OPEN_PITCH = 1.6f;
+
     engine::Ref<engine::GameObject> doorEffect; // shown while the door is open
+    engine::AudioClipRef clipDoorOpen;
     engine::Ref<engine::Animator> animator;
     engine::Ref<LevelExitTrigger> levelExitTrigger;
     engine::Ref<GameControl> gameControl;

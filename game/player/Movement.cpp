@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/audio/NorixSounds.h"
 #include "game/core/IEye.h"
 #include "game/player/BodyControl.h"
 
@@ -18,6 +19,7 @@ void Movement::Describe(engine::TypeBuilder<Movement>& b) {
     b.Field("eye", &Movement::eye)
         .Field("moveEffect", &Movement::moveEffect)
         .Field("slowMoEffect", &Movement::slowMoEffect)
+        .Field("clipLand", &Movement::clipLand)
         .Field("moveSpeed", &Movement::moveSpeed)
         .Field("jumpForce", &Movement::jumpForce)
         .Field("slowMoForce", &Movement::slowMoForce)
@@ -90,9 +92,17 @@ void Movement::Jump() {
     engine::Vector3 v = rb->velocity();
     v.y = jumpForce * PowerJump;
     rb->SetVelocity(v);
+    if (PowerJump == 1)
+        Sounds::NorixSounds::Instance()->PlaySound(Constants::NorixSoundIndex::JUMP, JUMP_VOLUME);
+    else
+        Sounds::NorixSounds::Instance()->PlaySound(Constants::NorixSoundIndex::POWER_JUMP, POWER_JUMP_VOLUME,
+                                                   POWER_JUMP_PITCH);
 }
 
 void Movement::OnGround(bool grounded) {
+    // A real landing, not a step onto the next tile of the same floor.
+    if (grounded && !isGrounded && rb && rb->velocity().y < -LAND_SPEED)
+        Sounds::NorixSounds::Instance()->PlaySound(clipLand, LAND_VOLUME);
     isGrounded = grounded;
     if (moveEffect) moveEffect->transform().SetLocalPosition({0, grounded ? -0.5f : 0.0f, 0});
     bodyControl->JumpOver();

@@ -2,6 +2,7 @@
 // keeps the facing and switches slow motion. Driven through InputControl; the foot sensor reports the
 // ground.
 #pragma once
+#include "engine/audio/AudioClipRef.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
@@ -19,10 +20,17 @@ class BodyControl;
 
 class Movement : public engine::Behaviour {
   public:
+    static constexpr float JUMP_VOLUME = 0.5f;
+    static constexpr float POWER_JUMP_VOLUME = 0.2f; // the power jump is brighter, so quieter
+    static constexpr float POWER_JUMP_PITCH = 1.4f;
+    static constexpr float LAND_SPEED = 4; // units per second downwards that make a landing heard
+    static constexpr float LAND_VOLUME = 0.35f;
+
     // The eye object; its IEye component is turned to the facing.
     engine::Ref<engine::GameObject> eye;
     engine::Ref<engine::GameObject> moveEffect; // at the feet while grounded; hidden in slow motion
     engine::Ref<engine::GameObject> slowMoEffect;
+    engine::AudioClipRef clipLand;                           // played through the player-sound object
     float moveSpeed = Constants::GameConstants::NORIX_SPEED; // signed units per second: its sign is the way
     float jumpForce = Constants::GameConstants::NORIX_JUMP_FORCE; // upward speed of a jump
     bool IsMultiJump = false;                                     // jumps in the air too

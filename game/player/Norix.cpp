@@ -5,6 +5,7 @@
 #include "engine/core/Template.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/audio/NorixSounds.h"
 #include "game/camera/CameraTracker.h"
 #include "game/core/GameConstants.h"
 #include "game/core/IAnalyticsEvents.h"
@@ -120,6 +121,7 @@ void Norix::Death() {
     CameraControl::CameraTracker::Instance()->StopTracking();
     INorixPanels::With("the movement buttons' Death", [](INorixPanels& p) { p.ButtonsDeath(); });
     CreateDeathEffect();
+    Sounds::NorixSounds::Instance()->PlaySound(Constants::NorixSoundIndex::DEATH, DEATH_VOLUME);
     // Out along depth at once: the body leaves every trigger volume, and watchers take this depth as death.
     transform().SetPosition({0, 0, static_cast<float>(Constants::GameConstants::NORIX_DEATH_POS_Z)});
     ILevelPanels::With("ShowPanelButtons(false)", [](ILevelPanels& p) { p.ShowPanelButtons(false); });

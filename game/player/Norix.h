@@ -27,10 +27,11 @@ class SwipeControl;
 class Norix : public engine::Behaviour, public INorix {
   public:
     static constexpr float SWIPE_ENABLE_DELAY = 0.2f; // seconds after creation
-    static constexpr float DESTROY_DELAY = 0.2f;      // seconds from death to the end of the object
-    static constexpr float EFFECT_LIFETIME = 3;       // seconds
-    static constexpr float APPEAR_DELAY = 0.2f;       // seconds at zero size before growing
-    static constexpr float APPEAR_GROW_SPEED = 5;     // scale units per second
+    static constexpr float DEATH_VOLUME = 0.5f;
+    static constexpr float DESTROY_DELAY = 0.2f;  // seconds from death to the end of the object
+    static constexpr float EFFECT_LIFETIME = 3;   // seconds
+    static constexpr float APPEAR_DELAY = 0.2f;   // seconds at zero size before growing
+    static constexpr float APPEAR_GROW_SPEED = 5; // scale units per second
 
     engine::TemplateRef prefabNorixCreateEffect;
     engine::TemplateRef prefabNorixDeathEffect;

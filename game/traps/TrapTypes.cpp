@@ -1,6 +1,9 @@
 #include "game/traps/TrapTypes.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "game/traps/CaveTrap.h"
+#include "game/traps/CaveTrapLock.h"
+#include "game/traps/CaveTrapPlacer.h"
 #include "game/traps/DeathCoulumn.h"
 #include "game/traps/DeathPendulum.h"
 #include "game/traps/DeathPendulumSound.h"
@@ -25,6 +28,9 @@ void RegisterTrapTypes(engine::ComponentRegistry& registry) {
     registry.Register<FollowDeath>("FollowDeath");
     registry.Register<FollowEye>("FollowEye");
     registry.Register<EyeGeneral>("EyeGeneral");
+    registry.Register<CaveTrap>("CaveTrap");
+    registry.Register<CaveTrapLock>("CaveTrapLock");
+    registry.Register<CaveTrapPlacer>("CaveTrapPlacer");
 }
 
 } // namespace Game

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "game/level/LevelExit.h"
 #include "game/ui/PanelButtons.h"
+#include "game/ui/PanelDarkBloom.h"
 #include "game/ui/PanelDeath.h"
 #include "game/ui/PanelGolds.h"
 #include "game/ui/PanelLevelComplete.h"
@@ -70,10 +71,8 @@ void PanelHUD::ShowBossTextAnimation() {
     WithPanel<PanelLevelStart>([](PanelLevelStart& p) { p.ShowBossTextAnimation(); });
 }
 
-// The dark fade-in of a fresh level start belongs to the front-end effects, which this HUD does
-// not carry.
 void PanelHUD::ShowFadeScreen() {
-    engine::Log::Info("No fade screen in this HUD: ShowFadeScreen skipped");
+    WithPanel<PanelDarkBloom>([](PanelDarkBloom& p) { p.ShowFadeScreen(); });
 }
 
 void PanelHUD::ShowLevelCompleteScreen() {

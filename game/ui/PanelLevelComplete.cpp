@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/audio/NorixSounds.h"
 #include "game/core/IAdsService.h"
 #include "game/core/Scenes.h"
 #include "game/persistence/PlayerDataControl.h"
@@ -17,6 +18,8 @@
 #include <string>
 
 namespace UIs {
+
+using Constants::NorixSoundIndex;
 
 namespace {
 constexpr float FRONT_DEPTH = -100; // local depth in front of the slot or label
@@ -60,6 +63,7 @@ void PanelLevelComplete::Awake() {
 }
 
 void PanelLevelComplete::ShowLevelCompleteScreen() {
+    Sounds::NorixSounds::Instance()->PlaySound(NorixSoundIndex::LEVEL_COMPLETE, 1, COMPLETE_PITCH);
     SetLevelText();
     SetStones();
     StartRoutine(ShowCompleteMenu());
@@ -84,9 +88,11 @@ engine::Routine PanelLevelComplete::ShowCompleteMenu() {
     if (background) background->SetActive(true);
     co_await engine::Seconds(FIRST_STONE_DELAY);
     for (size_t i = 0; i < Stones.size(); ++i) {
+        Sounds::NorixSounds::Instance()->PlaySound(NorixSoundIndex::LEVEL_COMPLETE_COLLECTED_STONE, 1);
         DropStone(i);
         co_await engine::Seconds(STONE_INTERVAL);
     }
+    Sounds::NorixSounds::Instance()->PlaySound(NorixSoundIndex::LEVEL_COMPLETE_GOLDS, 1, GOLDS_PITCH);
     CreateGoldsEffect();
     SetGolds();
 }
@@ -136,6 +142,7 @@ void PanelLevelComplete::RewardedVideoResult(bool result) {
 
 engine::Routine PanelLevelComplete::GiveDoubleCubePoints() {
     if (doubleGoldsEffect) doubleGoldsEffect->SetActive(true);
+    Sounds::NorixSounds::Instance()->PlaySound(NorixSoundIndex::LEVEL_COMPLETE_GOLDS, 1, GOLDS_PITCH);
     co_await engine::Seconds(DOUBLE_GOLDS_DELAY);
     if (TMPGolds) TMPGolds->text = std::to_string(2 * LevelGolds());
     co_await ScaleGolds(1, 1 + GOLDS_PULSE_GROWTH);

@@ -26,6 +26,8 @@ class ButtonActivator;
 
 class PanelLevelComplete : public engine::Behaviour, public Game::SceneInstance<PanelLevelComplete> {
   public:
+    static constexpr float COMPLETE_PITCH = 1.4f;
+    static constexpr float GOLDS_PITCH = 2;
     static constexpr float SHOW_DELAY = 1;        // seconds from the completion to the screen
     static constexpr float FIRST_STONE_DELAY = 1; // seconds from the screen to the first stone
     static constexpr float STONE_INTERVAL = 0.2f; // seconds between stones, and before the gold

@@ -1,6 +1,7 @@
 #include "game/ui/PanelLevelStart.h"
 
 #include "engine/ui/Text.h"
+#include "game/audio/SoundControl.h"
 #include "game/persistence/DefaultDataControl.h"
 #include "game/persistence/PlayerDataControl.h"
 #include "game/ui/LevelTitle.h"
@@ -30,6 +31,7 @@ void PanelLevelStart::ShowLevelText() {
     if (TMPLevelText)
         TMPLevelText->text = LevelTitle::Text(Tarn::PlayerDataControl::Instance()->SelectedLevel);
     if (backgroundLevelText) backgroundLevelText->SetActive(true);
+    if (Sounds::SoundControl* sounds = Sounds::SoundControl::Instance()) sounds->PlaySound(LEVEL_START_SOUND);
 }
 
 void PanelLevelStart::ShowBossTextAnimation() {

@@ -15,6 +15,7 @@ namespace UIs {
 class PanelLevelStart : public engine::Behaviour, public Game::SceneInstance<PanelLevelStart> {
   public:
     static constexpr float LEVEL_TEXT_DELAY = 0.5f; // seconds of game time
+    static constexpr int LEVEL_START_SOUND = 4;     // SoundControl's index of the level-start jingle
     static constexpr float BOSS_TEXT_DELAY = 3.5f;
 
     engine::Ref<engine::GameObject> backgroundLevelText; // activating it plays its appearance

@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/audio/MusicControl.h"
 #include "game/core/IAdsService.h"
 #include "game/core/IMenuScreen.h"
 #include "game/level/LevelCreator.h"
@@ -44,6 +45,8 @@ void PanelMenuHome::Awake() {
 }
 
 void PanelMenuHome::Start() {
+    // Back from a level: the world's loop gives way to the front end's.
+    if (Sounds::MusicControl* music = Sounds::MusicControl::Instance()) music->PlayFrontEndMusic();
     Tarn::DefaultDataControl::Instance()->IsLevelFirstStart = true;
     if (!isDisableAds) IAdsService::With("the menu banner", [](IAdsService& ads) { ads.ShowBanner(); });
     if (!IsRateUsScreenShowing()) ShowPanelMenuHome(true);
@@ -70,6 +73,7 @@ bool PanelMenuHome::IsRateUsScreenShowing() {
 }
 
 void PanelMenuHome::ShowPanelMenuHome(bool isShow) {
+    isShown = isShow;
     if (anim) anim->SetBool("IsShow", isShow);
     if (isShow) SetTotalGoldsText();
 }
@@ -104,6 +108,9 @@ bool PanelMenuHome::OpenScreen(Constants::MenuScreen which, const char* what) {
         engine::Log::Warning("The menu has no {} screen", what);
         return false;
     }
+    // Screens open only from the shown menu: a double tap, or a tap while the level fades in,
+    // opens nothing a second time.
+    if (isLoading || !isShown) return false;
     ShowPanelMenuHome(false);
     screen->ShowScreen(true);
     return true;

@@ -49,6 +49,7 @@ class PanelMenuHome : public engine::Behaviour, public Game::SceneInstance<Panel
     engine::Routine LoadGame();
 
     bool isLoading = false;
+    bool isShown = false;
 };
 
 } // namespace UIs

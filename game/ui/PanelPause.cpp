@@ -11,18 +11,11 @@
 #include "game/persistence/DefaultDataControl.h"
 #include "game/player/Norix.h"
 #include "game/player/NorixCounter.h"
+#include "game/ui/SettingSlider.h"
 
 namespace UIs {
 
 namespace {
-float ToSlider(float value, float min, float max) {
-    return (value - min) / (max - min);
-}
-
-float FromSlider(const engine::Ref<engine::Slider>& slider, float min, float max) {
-    return min + (max - min) * (slider ? slider->value() : 0.0f);
-}
-
 // The live player, if there is one.
 Game::Norix* LivePlayer() {
     if (Game::LevelCreator* creator = Game::LevelCreator::Instance())
@@ -56,7 +49,8 @@ void PanelPause::Start() {
 
 void PanelPause::SetZoomSlider() {
     if (!sliderCameraZoom) return;
-    sliderCameraZoom->SetValueWithoutNotify(ToSlider(cameraZoomCurrent, cameraZoomMin, cameraZoomMax));
+    sliderCameraZoom->SetValueWithoutNotify(
+        SettingSlider::ToSlider(cameraZoomCurrent, cameraZoomMin, cameraZoomMax));
     engine::Ref<PanelPause> self = this;
     sliderCameraZoom->onValueChanged.AddListener([self](float) {
         if (self) self->ZoomCamera();
@@ -66,7 +60,7 @@ void PanelPause::SetZoomSlider() {
 void PanelPause::SetHeightOffsetSlider() {
     if (!sliderCameraHeightOffset) return;
     sliderCameraHeightOffset->SetValueWithoutNotify(
-        ToSlider(cameraHeightOffsetCurrent, cameraHeightOffsetMin, cameraHeightOffsetMax));
+        SettingSlider::ToSlider(cameraHeightOffsetCurrent, cameraHeightOffsetMin, cameraHeightOffsetMax));
     engine::Ref<PanelPause> self = this;
     sliderCameraHeightOffset->onValueChanged.AddListener([self](float) {
         if (self) self->CameraHeightOffset();
@@ -74,13 +68,14 @@ void PanelPause::SetHeightOffsetSlider() {
 }
 
 void PanelPause::ZoomCamera() {
-    float value = FromSlider(sliderCameraZoom, cameraZoomMin, cameraZoomMax);
+    float value = SettingSlider::FromSlider(sliderCameraZoom, cameraZoomMin, cameraZoomMax);
     Tarn::DefaultDataControl::Instance()->SetCameraZoom(value);
     CameraControl::CameraZoom::Instance()->SetCameraZoom(value);
 }
 
 void PanelPause::CameraHeightOffset() {
-    float value = FromSlider(sliderCameraHeightOffset, cameraHeightOffsetMin, cameraHeightOffsetMax);
+    float value =
+        SettingSlider::FromSlider(sliderCameraHeightOffset, cameraHeightOffsetMin, cameraHeightOffsetMax);
     Tarn::DefaultDataControl::Instance()->SetCameraHeightOffset(value);
     CameraControl::CameraTracker::Instance()->SetHeightOffset(value);
 }

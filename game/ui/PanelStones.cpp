@@ -8,6 +8,7 @@
 #include "game/core/GameConstants.h"
 #include "game/persistence/PlayerDataControl.h"
 #include "game/ui/LevelTitle.h"
+#include "game/ui/MenuScreen.h"
 #include "game/ui/PanelMenuHome.h"
 
 #include <string>
@@ -71,6 +72,10 @@ engine::Image* PanelStones::LevelIcon(int levelIndex) const {
     const auto& icons = WorldIcons(world);
     size_t i = static_cast<size_t>(levelIndex - kWorldStart[world]);
     return i < icons.size() ? icons[i].get() : nullptr;
+}
+
+void PanelStones::Update() {
+    if (MenuScreen::IsBackPressed(background)) ShowPanelStones(false);
 }
 
 void PanelStones::ShowPanelStones(bool isShow) {

@@ -41,6 +41,8 @@ class PanelStones : public engine::Behaviour, public Game::SceneInstance<PanelSt
     static void Describe(engine::TypeBuilder<PanelStones>& b);
 
     void Awake() override;
+    // Escape closes the map, as its home button does.
+    void Update() override;
 
     void ShowPanelStones(bool isShow);
     void SetIcons();

@@ -117,6 +117,10 @@ void PanelUp::PauseGame() {
     pauseRoutine = StartRoutine(Pause());
 }
 
+void PanelUp::PauseIfPlaying() {
+    if (anim && anim->GetBool("IsShow") && !isGamePaused) PauseGame();
+}
+
 engine::Routine PanelUp::Pause() {
     if (isGamePaused) {
         ShowHUD(false);

@@ -60,6 +60,8 @@ class PanelUp : public engine::Behaviour, public Game::SceneInstance<PanelUp>, p
     void RemoveFromCollectedStones(int stoneIndex) override;
     // Toggles the pause. A resume before the pending freeze cancels it.
     void PauseGame();
+    // Pauses a running level (the window lost the focus); a paused or finished one stays as it is.
+    void PauseIfPlaying();
     void ShowDifficulty();
 
   private:

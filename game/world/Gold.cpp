@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/TextMesh.h"
+#include "game/audio/NorixSounds.h"
 #include "game/core/IGoldCounter.h"
 
 #include <cmath>
@@ -15,6 +16,8 @@ namespace Game {
 void Gold::Describe(engine::TypeBuilder<Gold>& b) {
     DescribeSaveable(b);
     b.Field("prefabGoldCollectEffect", &Gold::prefabGoldCollectEffect)
+        .Field("clipCollect", &Gold::clipCollect)
+        .Field("collectVolume", &Gold::collectVolume)
         .Field("TMPGoldValue", &Gold::TMPGoldValue)
         .Field("value", &Gold::value)
         .Field("moveSpeed", &Gold::moveSpeed)
@@ -50,6 +53,7 @@ void Gold::OnTriggerEnter(engine::Collider& other) {
     if (isCollected || isHiding || !other.CompareTag("Norix")) return;
     isCollected = true;
     AddGolds();
+    Sounds::NorixSounds::Instance()->PlaySound(clipCollect, collectVolume);
     CreateCollectEffect();
     StopAllRoutines();
     RemoveObject();

@@ -1,6 +1,7 @@
 // A gold piece: bobs in the air, shows its value and adds it to the level's gold when Norix touches
 // it. A continue from an earlier checkpoint puts it back and takes its value off the tally again.
 #pragma once
+#include "engine/audio/AudioClipRef.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
@@ -18,6 +19,8 @@ class Gold : public Saveable {
     static constexpr float EFFECT_LIFETIME = 1; // seconds
 
     engine::TemplateRef prefabGoldCollectEffect;
+    engine::AudioClipRef clipCollect; // played through the player-sound object
+    float collectVolume = 0.6f;
     engine::Ref<engine::TextMesh> TMPGoldValue;
     int value = 10;
     float moveSpeed = 0.2f;   // units per second

@@ -3,6 +3,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Template.h"
 #include "engine/physics/Collider.h"
+#include "game/audio/NorixSounds.h"
 #include "game/camera/CameraShake.h"
 #include "game/core/IStoneSlots.h"
 
@@ -26,6 +27,7 @@ void Stone::OnTriggerEnter(engine::Collider&) {
 
 void Stone::CreateDestroyEffect() {
     CameraControl::CameraShake::Instance()->CreateShake(SHAKE_POWER, SHAKE_DURATION, true);
+    Sounds::NorixSounds::Instance()->PlaySound(Constants::NorixSoundIndex::STONE_COLLECT, 1, COLLECT_PITCH);
     if (!prefabStoneDestroyEffect) return;
     engine::GameObject* effect =
         engine::Instantiate(prefabStoneDestroyEffect.Get(), transform().position(), engine::math::kIdentity);

@@ -12,6 +12,7 @@ namespace Game {
 class Stone : public Saveable {
   public:
     static constexpr float EFFECT_LIFETIME = 1; // seconds
+    static constexpr float COLLECT_PITCH = 1.5f;
     static constexpr float SHAKE_POWER = 0.5f;
     static constexpr float SHAKE_DURATION = 0.2f; // seconds
 

@@ -6,6 +6,8 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Template.h"
 #include "engine/physics/BoxCollider.h"
+#include "game/enemies/RobotThorn.h"
+#include "game/enemies/Saliva.h"
 #include "game/enemies/SpearGun.h"
 #include "game/enemies/WallGun.h"
 #include "game/level/LevelInfo.h"
@@ -20,6 +22,8 @@
 #include "game/world/GroundDarkMud.h"
 #include "game/world/GroundDeathCoulumn.h"
 #include "game/world/GroundDeathSquare.h"
+#include "game/world/GroundRobotThorn.h"
+#include "game/world/GroundSaliva.h"
 #include "game/world/GroundSpearGun.h"
 #include "game/world/GroundStake.h"
 #include "game/world/GroundWallGun.h"
@@ -80,9 +84,9 @@ std::string ContentPath(const Json& j, const char* key, const std::string& prefi
 // The keys of a tile and of an object; a new one is added here with the code that reads it.
 const std::initializer_list<const char*> TILE_KEYS = {"type",      "at",          "length",   "height",
                                                       "fields",    "stakes",      "throwers", "columns",
-                                                      "platforms", "obstacleTop", "spearGuns"};
+                                                      "platforms", "obstacleTop", "spearGuns", "id", "active"};
 const std::initializer_list<const char*> OBJECT_KEYS = {
-    "template", "at", "fields", "id", "scale", "travel", "length", "size", "targets", "rotation", "place"};
+    "template", "at", "fields", "id", "scale", "travel", "length", "size", "targets", "rotation", "place", "active"};
 
 // A description says only what the builder knows: a misspelt key would otherwise be dropped.
 void KnownKeys(const Json& j, std::initializer_list<const char*> known, engine::FieldContext& ctx) {
@@ -120,6 +124,8 @@ Json LevelBuilder::Build(const Json& description, const std::string& file) {
         engine::FieldContext::Scope s(ctx_, "level");
         SetFields(*root, description["level"], "LevelInfo");
     }
+    levelRoot_ = &root->transform();
+    std::vector<engine::GameObject*> objects;
     for (const char* list : {"tiles", "objects"}) {
         if (!description.contains(list)) continue;
         engine::FieldContext::Scope s(ctx_, list);
@@ -130,7 +136,17 @@ Json LevelBuilder::Build(const Json& description, const std::string& file) {
             if (std::string(list) == "tiles")
                 Tile(items[i], root->transform());
             else
-                Object(items[i], root->transform());
+                objects.push_back(&Object(items[i], root->transform()));
+        }
+    }
+    // Fields last, so an object may refer to any other by its id, wherever it stands in the list.
+    if (!objects.empty()) {
+        engine::FieldContext::Scope s(ctx_, "objects");
+        for (size_t i = 0; i < objects.size(); ++i) {
+            engine::FieldContext::Scope si(ctx_, std::to_string(i));
+            ObjectFields(*objects[i], description["objects"][i]);
+            WorldObject(*objects[i], description["objects"][i]);
+            LayOutTraps(*objects[i]);
         }
     }
     LinkBoxTargets();
@@ -146,8 +162,7 @@ engine::GameObject& LevelBuilder::Tile(const Json& tile, engine::Transform& root
     if (!templ) ctx_.Fail("no tile template \"world/" + type + "\"");
     engine::GameObject* go = engine::Instantiate(templ, At(tile, ctx_), engine::math::kIdentity, &root);
     if (!go) ctx_.Fail("the tile template did not load");
-    // References are saved as paths, so every object under the level root needs a name of its own.
-    go->name += " " + std::to_string(root.childCount());
+    Name(*go, tile, root);
     float length = Number(tile, "length", 3, ctx_);
     float height = Number(tile, "height", 20, ctx_);
     if (length < 1 || height < 1) ctx_.Fail("length and height must be at least 1");
@@ -185,7 +200,12 @@ engine::GameObject& LevelBuilder::Tile(const Json& tile, engine::Transform& root
         engine::FieldContext::Scope s(ctx_, "stakes");
         Stakes(*go, tile["stakes"]);
     }
+    if (tile.contains("salivas")) {
+        engine::FieldContext::Scope s(ctx_, "salivas");
+        Salivas(*go, tile["salivas"]);
+    }
     if (go->GetComponent<Game::GroundDeathSquare>()) DeathSquare(*go, length);
+    if (go->GetComponent<Game::GroundRobotThorn>()) RobotThorn(*go, length);
     if (go->GetComponent<Game::GroundDeathCoulumn>()) {
         engine::FieldContext::Scope s(ctx_, "columns");
         if (!tile.contains("columns")) ctx_.Fail("a GroundDeathCoulumn tile needs its columns");
@@ -306,6 +326,38 @@ void LevelBuilder::SpearGuns(engine::GameObject& tile, const Json& guns) {
     }
 }
 
+void LevelBuilder::Salivas(engine::GameObject& tile, const Json& salivas) {
+    auto* ground = tile.GetComponent<Game::GroundSaliva>();
+    if (!ground) ctx_.Fail("only a GroundSaliva tile carries saliva creatures");
+    if (!salivas.is_array() || salivas.empty() || salivas.size() > 4)
+        ctx_.Fail("expected one to four creatures");
+    engine::Transform* parent = tile.transform().Find("Salivas");
+    if (!parent) ctx_.Fail("the tile has no \"Salivas\" group");
+    const engine::Template& templ = ground->prefabSaliva.Get();
+    if (!templ) ctx_.Fail("the tile has no saliva template");
+    ground->salivaCount = static_cast<int>(salivas.size());
+    ground->salivas.clear();
+    for (size_t i = 0; i < salivas.size(); ++i) {
+        engine::FieldContext::Scope s(ctx_, std::to_string(i));
+        const Json& c = salivas[i];
+        float force = Number(c, "bulletForce", ground->bulletForces[i], ctx_);
+        float up = Number(c, "upForce", ground->upForces[i], ctx_);
+        float wait = Number(c, "waitTime", ground->waitTimes[i], ctx_);
+        float delay = Number(c, "delay", ground->delays[i], ctx_);
+        if (force <= 0 || up < 0 || wait < 0 || delay < 0)
+            ctx_.Fail("a creature needs a positive bulletForce and no negative upForce, waitTime or delay");
+        engine::GameObject* go = templ.Instantiate(parent);
+        go->name += " " + std::to_string(i);
+        go->transform().SetLocalPosition({Number(c, "x", 1, ctx_), 0, 0});
+        go->GetComponent<Game::Saliva>()->SetSaliva(force, up, wait, delay);
+        ground->bulletForces[i] = force;
+        ground->upForces[i] = up;
+        ground->waitTimes[i] = wait;
+        ground->delays[i] = delay;
+        ground->salivas.push_back(go);
+    }
+}
+
 void LevelBuilder::DeathSquare(engine::GameObject& tile, float length) {
     auto* ground = tile.GetComponent<Game::GroundDeathSquare>();
     Vector3 origin = tile.transform().position();
@@ -321,14 +373,53 @@ void LevelBuilder::DeathSquare(engine::GameObject& tile, float length) {
         dummy->SetLocalPosition({length / 2, 0.5f, 0});
 }
 
-void LevelBuilder::Object(const Json& object, engine::Transform& root) {
+// The thorn starts in the middle of its tile and patrols up to robotThornDistanceFromEnd inside its ends.
+void LevelBuilder::RobotThorn(engine::GameObject& tile, float length) {
+    auto* ground = tile.GetComponent<Game::GroundRobotThorn>();
+    auto* thorn = tile.GetComponentInChildren<Game::RobotThorn>(true);
+    if (!thorn) ctx_.Fail("the tile has no robot thorn");
+    Vector3 origin = tile.transform().position();
+    float d = ground->robotThornDistanceFromEnd;
+    if (length < 2 * d + 2)
+        ctx_.Fail("a robot thorn tile is at least " + std::to_string(int(2 * d + 2)) + " long");
+    thorn->transform().SetLocalPosition({length / 2, 0.5f, 0});
+    thorn->SetRobotThorn(origin + Vector3(length - d, 0.5f, 0), origin + Vector3(d, 0.5f, 0), ground->speed);
+    if (engine::Transform* sensor = tile.transform().Find("Robot Thorn Trigger")) {
+        sensor->SetLocalPosition({length / 2, 2, 0});
+        sensor->SetLocalScale({length, 4, 1});
+    }
+}
+
+// References are saved as paths, so every object under the level root needs a name of its own: its id, or
+// its template's name and its place in the level. "active": false leaves it for an activator to show.
+void LevelBuilder::Name(engine::GameObject& go, const Json& item, engine::Transform& root) {
+    if (item.contains("id")) {
+        engine::FieldContext::Scope s(ctx_, "id");
+        if (!item["id"].is_string() || item["id"].get<std::string>().empty()) ctx_.Fail("expected a name");
+        std::string id = item["id"].get<std::string>();
+        for (int i = 0; i < root.childCount(); ++i)
+            if (root.GetChild(i) != &go.transform() && root.GetChild(i)->gameObject().name == id)
+                ctx_.Fail("another object is called \"" + id + "\"");
+        go.name = id;
+    } else {
+        go.name += " " + std::to_string(root.childCount());
+    }
+    if (item.contains("active")) {
+        engine::FieldContext::Scope s(ctx_, "active");
+        bool active = true;
+        engine::FieldTraits<bool>::Read(active, item["active"], ctx_);
+        go.SetActive(active);
+    }
+}
+
+engine::GameObject& LevelBuilder::Object(const Json& object, engine::Transform& root) {
     KnownKeys(object, OBJECT_KEYS, ctx_);
     const std::string path = ContentPath(object, "template", "", ctx_);
     const engine::Template& templ = engine::Resources::Load(path);
     if (!templ) ctx_.Fail("no template \"" + path + "\"");
     engine::GameObject* go = engine::Instantiate(templ, At(object, ctx_), engine::math::kIdentity, &root);
     if (!go) ctx_.Fail("the template did not load");
-    go->name += " " + std::to_string(root.childCount());
+    Name(*go, object, root);
     if (object.contains("rotation")) {
         engine::FieldContext::Scope s(ctx_, "rotation");
         go->transform().SetLocalRotation(
@@ -346,25 +437,27 @@ void LevelBuilder::Object(const Json& object, engine::Transform& root) {
             t->SetLocalPosition({p.x, p.y, t->localPosition().z});
         }
     }
-    if (object.contains("fields")) {
-        engine::FieldContext::Scope s(ctx_, "fields");
-        if (!object["fields"].is_object()) ctx_.Fail("expected {\"Type\": {fields}}");
-        for (auto& [type, fields] : object["fields"].items()) {
-            engine::FieldContext::Scope st(ctx_, type);
-            SetFields(*go, fields, type);
-        }
+    return *go;
+}
+
+void LevelBuilder::ObjectFields(engine::GameObject& go, const Json& object) {
+    if (!object.contains("fields")) return;
+    engine::FieldContext::Scope s(ctx_, "fields");
+    if (!object["fields"].is_object()) ctx_.Fail("expected {\"Type\": {fields}}");
+    for (auto& [type, fields] : object["fields"].items()) {
+        engine::FieldContext::Scope st(ctx_, type);
+        SetFields(go, fields, type);
     }
-    WorldObject(*go, object);
-    LayOutTraps(*go);
 }
 
 void LevelBuilder::SetFields(engine::GameObject& go, const Json& fields, const std::string& componentType) {
     engine::Component* c = ComponentNamed(go, componentType);
     if (!c) ctx_.Fail("the object has no " + componentType);
     engine::FieldContext read = ctx_;
-    engine::Transform& top = go.transform().root();
-    read.resolve = [&top](const std::string& p) -> engine::GameObject* {
-        engine::Transform* t = top.Find(p);
+    // References in a description name objects of the level by their ids (or paths below the level).
+    engine::Transform* level = levelRoot_;
+    read.resolve = [level](const std::string& p) -> engine::GameObject* {
+        engine::Transform* t = level ? level->Find(p) : nullptr;
         return t ? &t->gameObject() : nullptr;
     };
     engine::ComponentRegistry::Global().ReadComponent(*c, fields, read);
@@ -565,14 +658,6 @@ void LevelBuilder::BoxThrowTile(engine::GameObject& tile, const Json& throwers) 
 
 // What an object of the world needs beyond its fields: its travel, its size, its links.
 void LevelBuilder::WorldObject(engine::GameObject& go, const Json& object) {
-    if (object.contains("id")) {
-        engine::FieldContext::Scope s(ctx_, "id");
-        if (!object["id"].is_string() || object["id"].get<std::string>().empty())
-            ctx_.Fail("expected a name");
-        std::string id = object["id"].get<std::string>();
-        if (go.transform().parent()->Find(id)) ctx_.Fail("\"" + id + "\" names two objects");
-        go.name = id;
-    }
     if (object.contains("scale")) {
         engine::FieldContext::Scope s(ctx_, "scale");
         engine::Vector2 scale;

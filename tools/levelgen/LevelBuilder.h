@@ -8,6 +8,9 @@
 //              {"type": "GroundStake", "at": [x, y], "length": 6,
 //               "stakes": [{"x": 3, "length": 2, "type": "AUTO_HIDE"}]},
 //              {"type": "GroundDeathSquare", "at": [x, y], "length": 10, "fields": {"speed": 5}},
+//              {"type": "GroundRobotThorn", "at": [x, y], "length": 10, "fields": {"speed": 10}},
+//              {"type": "GroundSaliva", "at": [x, y], "length": 6,
+//               "salivas": [{"x": 3, "bulletForce": 20, "upForce": 20, "waitTime": 2, "delay": 0}]},
 //              {"type": "GroundWallGun", "at": [x, y], "fields": {"centerLenght": 6, "centerDepth": 3,
 //               "wallGunTargetDirection": "LEFT", "wallGunBulletSpeed": 5, "wallGunRepeatTime": 2}},
 //              {"type": "GroundSpearGun", "at": [x, y], "length": 6,
@@ -15,10 +18,12 @@
 //              {"type": "GroundDeathCoulumn", "at": [x, y], "length": 8,
 //               "columns": [{"x": 4, "length": 2, "height": 5, "wait": 1, "down": 50, "back": 100}]}],
 //    "objects": [{"template": "world/StoneBlue", "at": [x, y], "fields": {"Type": {...}}},
-//                {"template": "traps/DeathPendulum", "at": [x, y], "fields": {"DeathPendulum": {...}}},
 //                {"template": "enemies/LaserHead", "at": [x, y], "rotation": 0,
-//                 "place": {"Point A": [-3, 0], "Point B": [3, 0]}}]}
-// An object's "rotation" turns it about z in degrees; "place" moves its named children (local x, y).
+//                 "place": {"Point A": [-3, 0], "Point B": [3, 0]}},
+//                {"template": "traps/DeathPendulum", "at": [x, y], "fields": {"DeathPendulum": {...}}}]}
+// An object's "rotation" turns it about z in degrees; "place" moves its named children (local x, y);
+// "id" names a tile or object, so that fields elsewhere can refer to it: "targetSwitches": [{"ref": "w1"}];
+// "active": false keeps it hidden until an activator shows it.
 // A tile's origin is its left end at the height of its top; "fields" set the tile component's fields.
 // A column's "x" is its middle from the tile's origin, its "height" that of its mount over the ground.
 // A pendulum's "at" is its pivot; its stick and head are laid out for its stickLenght.
@@ -65,10 +70,14 @@ class LevelBuilder {
 
   private:
     engine::GameObject& Tile(const engine::Json& tile, engine::Transform& root);
-    void Object(const engine::Json& object, engine::Transform& root);
+    engine::GameObject& Object(const engine::Json& object, engine::Transform& root);
+    void ObjectFields(engine::GameObject& go, const engine::Json& object);
+    void Name(engine::GameObject& go, const engine::Json& item, engine::Transform& root);
     void SizeGround(engine::GameObject& tile, float length, float height);
     void Stakes(engine::GameObject& tile, const engine::Json& stakes);
     void DeathSquare(engine::GameObject& tile, float length);
+    void RobotThorn(engine::GameObject& tile, float length);
+    void Salivas(engine::GameObject& tile, const engine::Json& salivas);
     void WallGunPit(engine::GameObject& tile, float height);
     void SpearGuns(engine::GameObject& tile, const engine::Json& guns);
     // Hazards that are laid out from their own fields.
@@ -95,4 +104,5 @@ class LevelBuilder {
     std::vector<PendingTargets> pendingTargets_;
 
     engine::FieldContext ctx_;
+    engine::Transform* levelRoot_ = nullptr;
 };

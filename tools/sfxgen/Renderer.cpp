@@ -41,13 +41,35 @@ void RemoveDc(std::vector<float>& samples, bool loop, float sampleRate) {
         s -= static_cast<float>(mean);
 }
 
-void Normalise(std::vector<float>& samples, float peak) {
+// The root mean square of the loudest window: how loud a short sound is heard, tails aside.
+float LoudestWindowRms(const std::vector<float>& samples, std::size_t window) {
+    window = std::max<std::size_t>(1, std::min(window, samples.size()));
+    double sum = 0.0, best = 0.0;
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        sum += static_cast<double>(samples[i]) * samples[i];
+        if (i >= window) sum -= static_cast<double>(samples[i - window]) * samples[i - window];
+        if (i + 1 >= window) best = std::max(best, sum);
+    }
+    return static_cast<float>(std::sqrt(std::max(0.0, best) / static_cast<double>(window)));
+}
+
+// Scales the peak to `peak`; a one-shot that would then be heard louder than the others is turned
+// down to their common loudness, so that clips picked at random or played side by side match.
+void Normalise(std::vector<float>& samples, float peak, bool loop, float sampleRate) {
+    constexpr float kOneShotLoudness = 0.2f; // about -14 dBFS over the loudest tenth of a second
+    constexpr float kWindowSeconds = 0.1f;
     float loudest = 0.0f;
     for (float s : samples)
         loudest = std::max(loudest, std::abs(s));
     if (loudest <= 0.0f) return;
+    float gain = peak / loudest;
+    if (!loop) {
+        const float heard =
+            gain * LoudestWindowRms(samples, static_cast<std::size_t>(kWindowSeconds * sampleRate));
+        if (heard > kOneShotLoudness) gain *= kOneShotLoudness / heard;
+    }
     for (float& s : samples)
-        s *= peak / loudest;
+        s *= gain;
 }
 
 } // namespace
@@ -60,7 +82,7 @@ std::vector<float> Renderer::Render(const Recipe& recipe) const {
     if (recipe.echoFeedback > 0.0f) mix = Echo(mix, recipe);
     RemoveDc(mix, recipe.loop, sampleRate);
     if (!recipe.loop) FadeEdges(mix);
-    Normalise(mix, recipe.peak);
+    Normalise(mix, recipe.peak, recipe.loop, sampleRate);
     return mix;
 }
 

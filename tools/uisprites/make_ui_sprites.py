@@ -139,6 +139,75 @@ def video(x, y):
     return 1.0, 1.0 if body or lens else 0.0
 
 
+def star(x, y):
+    # Five points: the radius swings between the tips and the notches with the angle.
+    r = math.hypot(x, y + 0.05)
+    a = math.atan2(x, y + 0.05)
+    k = abs(((a / (2 * math.pi / 5)) % 1) - 0.5) * 2  # 1 at a tip, 0 in a notch
+    edge = 0.42 + (0.92 - 0.42) * k ** 1.6
+    return (0.86 if x < 0 else 1.0), inside(r - edge)
+
+
+def star_outline(x, y):
+    r = math.hypot(x, y + 0.05)
+    a = math.atan2(x, y + 0.05)
+    k = abs(((a / (2 * math.pi / 5)) % 1) - 0.5) * 2
+    edge = 0.42 + (0.92 - 0.42) * k ** 1.6
+    return 1.0, 1.0 if -0.13 < r - edge <= 0 else 0.0
+
+
+def segment(x, y, ax, ay, bx, by):
+    px, py, dx, dy = x - ax, y - ay, bx - ax, by - ay
+    t = max(0.0, min(1.0, (px * dx + py * dy) / (dx * dx + dy * dy)))
+    return math.hypot(px - dx * t, py - dy * t)
+
+
+def check(x, y):
+    d = min(segment(x, y, -0.62, 0.02, -0.18, -0.45), segment(x, y, -0.18, -0.45, 0.66, 0.5))
+    return 1.0, inside(d - 0.14)
+
+
+def cross(x, y):
+    d = min(segment(x, y, -0.55, -0.55, 0.55, 0.55), segment(x, y, -0.55, 0.55, 0.55, -0.55))
+    return 1.0, inside(d - 0.13)
+
+
+def gear(x, y):
+    r = math.hypot(x, y)
+    a = math.atan2(y, x)
+    teeth = 0.78 if math.cos(8 * a) > 0.1 else 0.6
+    return 1.0, 1.0 if r < teeth and r > 0.26 else 0.0
+
+
+def speaker(x, y):
+    box = rounded_box(x + 0.55, y, 0.16, 0.22, 0.04) <= 0
+    cone = -0.45 < x < 0.02 and abs(y) < 0.22 + (x + 0.45) * 1.1
+    r = math.hypot(x - 0.02, y)
+    wave = x > 0.12 and (abs(r - 0.42) < 0.07 or abs(r - 0.7) < 0.07) and abs(math.atan2(y, x - 0.02)) < 0.8
+    return 1.0, 1.0 if box or cone or wave else 0.0
+
+
+def note(x, y):
+    head1 = math.hypot((x + 0.42) / 1.25, y + 0.55) < 0.2
+    head2 = math.hypot((x - 0.42) / 1.25, y + 0.4) < 0.2
+    stem1 = -0.24 < x + 0.0 < -0.12 and -0.55 < y < 0.62
+    stem2 = 0.6 < x < 0.72 and -0.4 < y < 0.78
+    beam = -0.24 < x < 0.72 and abs(y - (0.62 + (x + 0.24) * 0.167)) < 0.11
+    return 1.0, 1.0 if head1 or head2 or stem1 or stem2 or beam else 0.0
+
+
+def cart(x, y):
+    basket = -0.6 < x < 0.62 and -0.2 < y < 0.42 and x > -0.6 + (0.42 - y) * 0.2
+    handle = segment(x, y, -0.85, 0.6, -0.6, 0.42) < 0.07
+    wheels = math.hypot(x + 0.35, y + 0.5) < 0.14 or math.hypot(x - 0.4, y + 0.5) < 0.14
+    return 1.0, 1.0 if basket or handle or wheels else 0.0
+
+
+def grid(x, y):
+    cells = [rounded_box(x - cx, y - cy, 0.3, 0.3, 0.08) for cx in (-0.42, 0.42) for cy in (-0.42, 0.42)]
+    return 1.0, inside(min(cells))
+
+
 SPRITES = {
     "rounded": (96, rounded),
     "ring": (128, ring),
@@ -150,6 +219,15 @@ SPRITES = {
     "restart": (128, restart),
     "home": (128, home),
     "video": (128, video),
+    "star": (128, star),
+    "star_outline": (128, star_outline),
+    "check": (128, check),
+    "cross": (128, cross),
+    "gear": (128, gear),
+    "speaker": (128, speaker),
+    "note": (128, note),
+    "cart": (128, cart),
+    "grid": (128, grid),
 }
 
 if __name__ == "__main__":

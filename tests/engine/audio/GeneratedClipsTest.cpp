@@ -58,6 +58,17 @@ constexpr ClipCase kClips[] = {
     {"pendulum_swing", 1.0, 4.0, true},
     {"ui_click", 0.02, 0.15, false},
     {"music_loop", 8.0, 60.0, true},
+    {"ui_panel", 0.1, 0.4, false},
+    {"ui_back", 0.1, 0.4, false},
+    {"ui_tick", 0.02, 0.15, false},
+    {"level_start", 0.5, 2.0, false},
+    {"gold_collect", 0.1, 0.5, false},
+    {"square_alert", 0.2, 0.6, false},
+    {"land", 0.08, 0.3, false},
+    {"music_front", 8.0, 60.0, true},
+    {"music_world_1", 8.0, 60.0, true},
+    {"music_world_2", 8.0, 60.0, true},
+    {"music_world_3", 8.0, 60.0, true},
 };
 
 struct Levels {
@@ -119,6 +130,34 @@ TEST_P(GeneratedClipTest, SoundsLikeAFinishedClip) {
 
 INSTANTIATE_TEST_SUITE_P(Clips, GeneratedClipTest, ::testing::ValuesIn(kClips),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// How loud a short sound is heard: the RMS of its loudest tenth of a second.
+double LoudestTenth(const AudioClip& clip) {
+    const auto& s = clip.samples();
+    const size_t window = std::min<size_t>(s.size(), clip.sampleRate() / 10);
+    double best = 0;
+    for (size_t from = 0; from + window <= s.size(); from += window / 4)
+        best = std::max(best, Measure(s, from, from + window).rms);
+    return best;
+}
+
+TEST(GeneratedClipLoudness, NoOneShotStandsOutAndTheJumpsMatch) {
+    std::vector<double> jumps;
+    for (const ClipCase& c : kClips) {
+        if (c.loop) continue;
+        std::string error;
+        const auto clip =
+            AudioClip::Load(ContentPaths::GeneratedDir() + "/audio/" + c.name + ".wav", c.name, error);
+        ASSERT_NE(clip, nullptr) << c.name << ": " << error;
+        const double heard = LoudestTenth(*clip);
+        EXPECT_LT(20 * std::log10(heard), -13.0) << c.name << " is louder than the other sounds";
+        if (std::string(c.name).rfind("jump_", 0) == 0) jumps.push_back(heard);
+    }
+    ASSERT_EQ(jumps.size(), 3u);
+    auto [quiet, loud] = std::minmax_element(jumps.begin(), jumps.end());
+    // One of the three is picked at random for each jump: they must sound alike.
+    EXPECT_LT(20 * std::log10(*loud / *quiet), 1.5);
+}
 
 TEST(RecipeTable, MakesExactlyTheGamesClips) {
     std::ifstream in(ContentPaths::ContentDir() + "/audio/recipes.json");

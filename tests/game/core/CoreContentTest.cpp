@@ -60,6 +60,8 @@ TEST_F(CoreContentTest, EveryContentFileLoadsCleanly) {
         {"levels/", ".json", Reader::Scene},
         {"game/GameControl.json", ".json", Reader::Scene}, // plays the selected level at its first frame
         {"audio/recipes.json", ".json", Reader::Elsewhere, "sound generator input, run by every build"},
+        {"config/storelinks.json", ".json", Reader::Elsewhere,
+         "store links, read by UIs::AppURL (FrontEndTest)"},
         {"config/build.json", ".json", Reader::Elsewhere, "the services' configuration (ServicesConfigTest)"},
         {"replays/", ".replay", Reader::Elsewhere, "ShippedReplaysTest plays every one"},
         {"replays/", ".route", Reader::Elsewhere, "the routes the replays were recorded from"},

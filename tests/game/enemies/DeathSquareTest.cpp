@@ -1,5 +1,9 @@
 #include "tests/game/player/NorixFixture.h"
 
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/SilentAudioBackend.h"
+#include "engine/core/Camera.h"
+#include "game/audio/NorixSounds.h"
 #include "game/enemies/DeathSquare.h"
 #include "game/enemies/DeathSquareTrigger.h"
 #include "game/world/GroundDeathSquare.h"
@@ -169,4 +173,30 @@ TEST_F(DeathSquareTest, ThePlayerEnteringTheTileWakesASensor) {
     Frames(30);
     EXPECT_TRUE(At(square, 6));
     EXPECT_FALSE(norix->IsDeath);
+}
+
+TEST_F(DeathSquareTest, ASensorSettingOffIsHeardWhereItIsButOnlyOnScreen) {
+    Instance("audio/NorixSounds", {0, 0, 0})->GetComponent<Sounds::NorixSounds>()->isSoundOn = true;
+    engine::GameObject* cam = rt->CreateObject("Main Camera");
+    cam->tag = "MainCamera";
+    cam->AddComponent<engine::Camera>()->orthographicSize = 5;
+    auto* heard = engine::AudioSystem::Get().recorder();
+    ASSERT_NE(heard, nullptr);
+    struct Case {
+        float cameraX;
+        bool heard;
+    } cases[] = {{4, true}, {60, false}};
+    for (const Case& c : cases) {
+        cam->transform().SetPosition({c.cameraX, 0, -10});
+        Game::DeathSquare* square = Square(DeathSquareType::SENSOR, 4);
+        heard->ClearPlays();
+        square->SetNorixInArea(Player(10));
+        square->SetNorixInArea(Player(10)); // already on its way: no second alert
+        Frames(1);
+        ASSERT_EQ(heard->plays().size(), c.heard ? 1u : 0u) << c.cameraX;
+        if (!c.heard) continue;
+        EXPECT_EQ(heard->plays()[0].clip, "audio/square_alert");
+        EXPECT_TRUE(heard->plays()[0].spatial);
+        EXPECT_FLOAT_EQ(heard->plays()[0].position.x, 4);
+    }
 }

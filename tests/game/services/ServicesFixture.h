@@ -52,7 +52,7 @@ class ServicesFixture : public uitest::HudFixture {
         std::filesystem::create_directories(content + "/levels/Hard");
         std::filesystem::create_directories(content + "/config");
         for (const char* folder :
-             {"animators", "effects", "game", "player", "textures", "ui", "world", "traps", "services"})
+             {"animators", "audio", "effects", "game", "player", "textures", "ui", "world", "traps", "services"})
             std::filesystem::create_directory_symlink(real + "/" + folder, content + "/" + folder);
         std::ofstream(content + "/levels/Normal/Level 00.json") << LevelJson("Level 00");
         std::ofstream(content + "/levels/Normal/Level 01.json") << LevelJson("Level 01");

@@ -1,7 +1,10 @@
 // The game scene's panels driven by the real level flow and player: a small level with gold, a stone
 // and the exit door, played through a death, a paid continue and the completion.
 #include "engine/anim/Animator.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/SilentAudioBackend.h"
 #include "engine/ui/Text.h"
+#include "game/audio/NorixSounds.h"
 #include "game/level/GameControl.h"
 #include "game/level/LevelCreator.h"
 #include "game/persistence/FileNames.h"
@@ -43,7 +46,7 @@ class GameFlowTest : public HudFixture {
         content = root + "/content";
         std::filesystem::create_directories(content + "/levels/Normal");
         for (const char* folder :
-             {"animators", "effects", "game", "player", "textures", "ui", "world", "traps"})
+             {"animators", "audio", "effects", "game", "player", "textures", "ui", "world", "traps"})
             std::filesystem::create_directory_symlink(real + "/" + folder, content + "/" + folder);
         std::ofstream(content + "/levels/Normal/Level 00.json") << kLevel;
         engine::ContentPaths::SetContentDir(content);
@@ -116,6 +119,58 @@ TEST_F(GameFlowTest, ALevelPlayedThroughADeathAPaidContinueAndItsCompletion) {
     EXPECT_EQ(Get<engine::Text>("Level Complete/Background/Card/Title")->text, "LEVEL 01");
     EXPECT_EQ(Get<engine::Text>("Level Complete/Background/Card/Gold/Value")->text, "10");
     EXPECT_EQ(Find("Level Complete/Background/Card/Stones/Slot")->transform().childCount(), 1);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+struct Heard {
+    std::string clip;
+    float volume, pitch;
+    bool operator==(const Heard&) const = default;
+};
+void PrintTo(const Heard& h, std::ostream* os) {
+    *os << h.clip << " at " << h.volume << ", pitch " << h.pitch;
+}
+
+// What is heard along the same run: each event's clip at its volume and pitch, in order.
+TEST_F(GameFlowTest, EveryEventOfTheLevelIsHeardWithItsClip) {
+    Progress().Data().TOTAL_GOLDS = 35; // enough for the continue
+    Settings().Data().IS_SOUND_ON = true;
+    Sounds::NorixSounds::Instance()->SetSound();
+    auto* recorder = engine::AudioSystem::Get().recorder();
+    ASSERT_NE(recorder, nullptr);
+    recorder->ClearPlays();
+    auto since = [&] {
+        std::vector<Heard> out;
+        for (auto& p : recorder->plays())
+            if (p.clip.rfind("audio/jump_", 0) == 0)
+                out.push_back({"jump", p.volume, p.pitch});
+            else
+                out.push_back({p.clip, p.volume, p.pitch});
+        recorder->ClearPlays();
+        return out;
+    };
+    Frames(10);
+    Player()->inputControl->Jump();
+    EXPECT_EQ(since(), (std::vector<Heard>{{"jump", 0.5f, 1}}));
+    Frames(60);
+    EXPECT_EQ(since(), (std::vector<Heard>{{"audio/land", 0.35f, 1}}));
+    MovePlayerTo(3);
+    EXPECT_EQ(since(), (std::vector<Heard>{{"audio/gold_collect", 0.6f, 1}}));
+    Player()->Death();
+    EXPECT_EQ(since(), (std::vector<Heard>{{"audio/death", 0.5f, 1}}));
+    Frames(30);
+    Tap(*Find("Death/Content/Card/Gold Continue"));
+    Frames(60);
+    EXPECT_EQ(since(), (std::vector<Heard>{{"audio/create", 1, 1}}));
+    MovePlayerTo(6);
+    EXPECT_EQ(since(), (std::vector<Heard>{{"audio/stone_collect", 1, 1.5f}}));
+    Frames(45); // the door opens 0.7 s after the last stone
+    EXPECT_EQ(since(), (std::vector<Heard>{{"audio/door_open", 1, 1.6f}}));
+    MovePlayerTo(12);
+    EXPECT_EQ(since(), (std::vector<Heard>{{"audio/level_complete", 1, 1.4f}}));
+    Frames(3 * 60);
+    EXPECT_EQ(since(), (std::vector<Heard>{{"audio/level_complete_stone", 1, 1},
+                                           {"audio/level_complete_golds", 1, 2}}));
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 

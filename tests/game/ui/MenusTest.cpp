@@ -31,8 +31,12 @@ class ScreenRecorder : public engine::Behaviour, public Game::IMenuScreen {
 
 class PanelMenuHomeTest : public HudFixture {
   protected:
-    void Open() {
+    // The shipped menu; without its own screens, so that stand-ins can take their place.
+    void Open(bool withOwnScreens = true) {
         hud = Load("ui/Menu");
+        if (!withOwnScreens)
+            for (const char* screen : {"Settings", "Other Games", "Shop", "Rate Us"})
+                rt->DestroyImmediate(Find(screen));
         Frames(20);
         menu = UIs::PanelMenuHome::Instance();
     }
@@ -55,7 +59,7 @@ TEST_F(PanelMenuHomeTest, TheMenuShowsTheGoldAndMarksTheNextLevelStartAsFresh) {
 
 TEST_F(PanelMenuHomeTest, EachEntryOpensItsOwnScreenAndHidesTheMenu) {
     using Constants::MenuScreen;
-    Open();
+    Open(false);
     std::vector<ScreenRecorder*> screens;
     for (MenuScreen which : {MenuScreen::SETTINGS, MenuScreen::OTHER_GAMES, MenuScreen::SHOP}) {
         screens.push_back(rt->CreateObject("Screen")->AddComponent<ScreenRecorder>());
@@ -85,7 +89,7 @@ TEST_F(PanelMenuHomeTest, TheRatingPromptOpensAtItsPlayCountAndOnlyWhereThereIsO
     Settings().RemoteConfigs().RATE_SCREEN_SHOW = Tarn::MakeIntArray({3, 8});
     Settings().Data().RATE_SCREEN_SHOW_INDEX = 0;
     Progress().Data().TOTAL_PLAY = 3;
-    Open(); // no prompt in this scene: the offer waits, the menu shows
+    Open(false); // no prompt in this scene: the offer waits, the menu shows
     EXPECT_TRUE(menu->anim->GetBool("IsShow"));
     EXPECT_EQ(Settings().RateScreenShowIndex(), 0);
 

@@ -178,6 +178,22 @@ TEST_F(PanelUpTest, AResumeWithinTheHalfSecondCancelsThePendingFreeze) {
     EXPECT_TRUE(bar->isGamePaused);
 }
 
+TEST_F(PanelUpTest, LosingTheWindowFocusPausesARunningLevelOnlyOnce) {
+    BuildLevel(1);
+    bar->PauseIfPlaying();
+    bar->PauseIfPlaying(); // a second focus loss keeps the pause, it does not resume
+    Frames(40);
+    EXPECT_TRUE(bar->isGamePaused);
+    EXPECT_EQ(engine::Time::timeScale, 0);
+    bar->PauseGame();
+    EXPECT_EQ(engine::Time::timeScale, 1);
+    // With the bar away (death, completion) nothing pauses.
+    hud->GetComponent<UIs::PanelHUD>()->ShowPanelButtons(false);
+    Frames(40);
+    bar->PauseIfPlaying();
+    EXPECT_FALSE(bar->isGamePaused);
+}
+
 TEST_F(PanelUpTest, EscapePressesThePauseButtonWhileItIsOnScreen) {
     BuildLevel(1);
     auto key = [&] {

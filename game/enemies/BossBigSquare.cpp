@@ -1,0 +1,42 @@
+#include "game/enemies/BossBigSquare.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Template.h"
+#include "game/audio/NorixSounds.h"
+#include "game/core/RND.h"
+#include "game/enemies/DeathSquareFollow.h"
+
+namespace Game {
+
+void BossBigSquare::Describe(engine::TypeBuilder<BossBigSquare>& b) {
+    DescribeBoss(b);
+    b.Field("prefabDeathSquareFollow", &BossBigSquare::prefabDeathSquareFollow)
+        .Field("forceMin", &BossBigSquare::forceMin)
+        .Field("forceMax", &BossBigSquare::forceMax)
+        .Field("squareMoveSpeedMin", &BossBigSquare::squareMoveSpeedMin)
+        .Field("squareMoveSpeedMax", &BossBigSquare::squareMoveSpeedMax)
+        .Field("lifeTimeMin", &BossBigSquare::lifeTimeMin)
+        .Field("lifeTimeMax", &BossBigSquare::lifeTimeMax)
+        .Field("clipBlop", &BossBigSquare::clipBlop);
+}
+
+void BossBigSquare::CreateBullet() {
+    Sounds::NorixSounds::Instance()->PlaySound3D(transform().position(), clipBlop, 1, 0.7f);
+    engine::GameObject* spat =
+        engine::Instantiate(prefabDeathSquareFollow.Get(), transform().position(), engine::math::kIdentity);
+    auto* square = spat ? spat->GetComponent<DeathSquareFollow>() : nullptr;
+    if (!square) {
+        engine::Log::Warning("\"{}\": square template \"{}\" has no DeathSquareFollow", gameObject().name,
+                             prefabDeathSquareFollow.path);
+        if (spat) engine::Destroy(spat);
+        return;
+    }
+    float force = RND::GetFloat(forceMin, forceMax);
+    float speed = RND::GetFloat(squareMoveSpeedMin, squareMoveSpeedMax);
+    float life = RND::GetFloat(lifeTimeMin, lifeTimeMax);
+    square->SetDeathSquare(force, speed, life);
+}
+
+} // namespace Game

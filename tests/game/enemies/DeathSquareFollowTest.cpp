@@ -1,0 +1,139 @@
+#include "tests/game/player/NorixFixture.h"
+
+#include "game/enemies/DeathSquareFollow.h"
+
+using namespace playertest;
+using Game::MoveTypes;
+
+namespace {
+
+// Ground on the one-unit grid; a square let go at rest (no throw) and a bare player to crawl towards.
+class DeathSquareFollowTest : public NorixFixture {
+  protected:
+    Game::DeathSquareFollow* Square(float x, float y, float lifeTime = 60) {
+        engine::GameObject* go = Instance("enemies/DeathSquareFollow", {x, y, 0});
+        auto* square = go->GetComponent<Game::DeathSquareFollow>();
+        square->SetDeathSquare(0, 4, lifeTime);
+        return square;
+    }
+    void Player(float x) {
+        engine::GameObject* go = rt->CreateObject("Player");
+        go->transform().SetPosition({x, 0.5f, 0});
+        go->AddComponent<Game::Norix>();
+    }
+    // Frames until the square is gone, tracking where it last stood.
+    int FramesUntilGone(engine::Ref<Game::DeathSquareFollow> square, engine::Vector3& last, int limit = 900) {
+        return FramesUntil(
+            [&] {
+                if (!square || square->gameObject().isDestroyQueued()) return true;
+                last = square->transform().position();
+                return false;
+            },
+            limit);
+    }
+};
+
+struct PathCase {
+    const char* label;
+    float stepX, stepTop; // the second ground starts at stepX with its top at stepTop (the first's is 0)
+    float playerX;
+    engine::Vector3 end; // where the square stands when it ends
+};
+void PrintTo(const PathCase& c, std::ostream* os) {
+    *os << c.label;
+}
+
+class DeathSquareFollowPathTest : public DeathSquareFollowTest,
+                                  public ::testing::WithParamInterface<PathCase> {};
+
+TEST_P(DeathSquareFollowPathTest, CrawlsToTheChangeAndRollsOntoTheNewGround) {
+    const PathCase& c = GetParam();
+    Block(-8, c.stepX, 0);
+    Block(c.stepX, 12, c.stepTop);
+    Player(c.playerX);
+    engine::Ref<Game::DeathSquareFollow> square = Square(1.5f, 0.5f);
+    engine::Vector3 last;
+    ASSERT_LT(FramesUntilGone(square, last), 900);
+    // Its end effect marks where it stood last.
+    engine::GameObject* effect = nullptr;
+    for (auto& o : rt->objects())
+        if (o->name == "DeathSquareFollowDestroy") effect = o.get();
+    ASSERT_NE(effect, nullptr);
+    EXPECT_NEAR(effect->transform().position().x, c.end.x, 1e-3f);
+    EXPECT_NEAR(effect->transform().position().y, c.end.y,
+                0.02f); // it rests on its slightly smaller collider
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, DeathSquareFollowPathTest,
+    ::testing::Values(
+        // Two up: a 90-degree roll up the wall, then a 180-degree one over its top edge.
+        PathCase{"ClimbTwo", 5, 2, 20, {5.5f, 2.5f, 0}},
+        // One down: a single flip over the edge.
+        PathCase{"FallOne", 5, -1, 20, {5.5f, -0.5f, 0}},
+        // The player on the left: no change of ground that way, so no path: it ends where it lies.
+        PathCase{"AwayFromTheStep", 5, 2, -20, {1.5f, 0.5f, 0}}));
+
+TEST_F(DeathSquareFollowTest, ThePathIsSurveyedOnceWithOneSlideAndOneRollPerChange) {
+    Block(-8, 5, 0);
+    Block(5, 9, 2);
+    Block(9, 14, 1);
+    Player(30);
+    Game::DeathSquareFollow* square = Square(1.5f, 0.5f);
+    FramesUntil([&] { return !square->wayPoints.empty(); }, 120);
+    ASSERT_EQ(square->wayPoints.size(), 4u);
+    const struct {
+        MoveTypes type;
+        int steps;
+        float x, y;
+    } expected[] = {{MoveTypes::NORMAL, 0, 4.5f, 0.5f},
+                    {MoveTypes::CLIMB, 2, 5.5f, 2.5f},
+                    {MoveTypes::NORMAL, 0, 8.5f, 2.5f},
+                    {MoveTypes::FALL, 1, 9.5f, 1.5f}};
+    for (size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(square->wayPoints[i].MOVE_TYPE, expected[i].type) << i;
+        EXPECT_EQ(square->wayPoints[i].STEP_COUNT, expected[i].steps) << i;
+        EXPECT_NEAR(square->wayPoints[i].POINT.x, expected[i].x, 1e-3f) << i;
+        EXPECT_NEAR(square->wayPoints[i].POINT.y, expected[i].y, 1e-3f) << i;
+    }
+    // Moving the player behind it afterwards changes nothing.
+    EXPECT_EQ(square->moveDirection, Constants::Directions::RIGHT);
+}
+
+struct EndCase {
+    const char* label;
+    bool ground; // false: it comes to rest on something that is not ground
+    bool player;
+    float lifeTime;
+};
+void PrintTo(const EndCase& c, std::ostream* os) {
+    *os << c.label;
+}
+
+class DeathSquareFollowEndTest : public DeathSquareFollowTest,
+                                 public ::testing::WithParamInterface<EndCase> {};
+
+TEST_P(DeathSquareFollowEndTest, ItEndsWithItsEffect) {
+    const EndCase& c = GetParam();
+    if (c.ground) {
+        Block(-8, 2, 0);
+        Block(2, 12, 3);
+    } else {
+        engine::GameObject* shelf = rt->CreateObject("Shelf");
+        shelf->transform().SetPosition({0, -0.5f, 0});
+        shelf->AddComponent<engine::BoxCollider>()->SetSize({10, 1, 2});
+    }
+    if (c.player) Player(20);
+    engine::Ref<Game::DeathSquareFollow> square = Square(1.5f, 0.5f, c.lifeTime);
+    engine::Vector3 last;
+    EXPECT_LT(FramesUntilGone(square, last, 600), 600);
+    EXPECT_EQ(CountNamed("DeathSquareFollowDestroy"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, DeathSquareFollowEndTest,
+                         ::testing::Values(EndCase{"RestingOnNoGround", false, true, 60},
+                                           EndCase{"NoPlayer", true, false, 60},
+                                           // Its time runs out during the roll up the three-unit wall.
+                                           EndCase{"TimeUpMidRoll", true, true, 1.2f}));
+
+} // namespace
