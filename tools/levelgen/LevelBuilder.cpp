@@ -82,11 +82,12 @@ std::string ContentPath(const Json& j, const char* key, const std::string& prefi
 }
 
 // The keys of a tile and of an object; a new one is added here with the code that reads it.
-const std::initializer_list<const char*> TILE_KEYS = {"type",      "at",          "length",   "height",
-                                                      "fields",    "stakes",      "throwers", "columns",
-                                                      "platforms", "obstacleTop", "spearGuns", "id", "active"};
-const std::initializer_list<const char*> OBJECT_KEYS = {
-    "template", "at", "fields", "id", "scale", "travel", "length", "size", "targets", "rotation", "place", "active"};
+const std::initializer_list<const char*> TILE_KEYS = {
+    "type",    "at",        "length",      "height",    "fields",  "stakes", "throwers",
+    "columns", "platforms", "obstacleTop", "spearGuns", "salivas", "id",     "active"};
+const std::initializer_list<const char*> OBJECT_KEYS = {"template", "at",       "fields", "id",
+                                                        "scale",    "travel",   "length", "size",
+                                                        "targets",  "rotation", "place",  "active"};
 
 // A description says only what the builder knows: a misspelt key would otherwise be dropped.
 void KnownKeys(const Json& j, std::initializer_list<const char*> known, engine::FieldContext& ctx) {
