@@ -1,6 +1,7 @@
 #include "App.h"
 
 #include "BenchmarkReport.h"
+#include "DifficultyNames.h"
 #include "RecordingInputSource.h"
 #include "RouteInputSource.h"
 #include "StateDigest.h"
@@ -35,19 +36,6 @@
 #include <spdlog/fmt/fmt.h>
 #include <sstream>
 #include <unistd.h>
-
-namespace {
-
-std::optional<Constants::DifficultyLevel> DifficultyByName(const std::string& name) {
-    using D = Constants::DifficultyLevel;
-    if (name == "Normal" || name == "NORMAL") return D::NORMAL;
-    if (name == "VeryEasy" || name == "Very Easy" || name == "VERY_EASY") return D::VERY_EASY;
-    if (name == "Easy" || name == "EASY") return D::EASY;
-    if (name == "Hard" || name == "HARD") return D::HARD;
-    return std::nullopt;
-}
-
-} // namespace
 
 App::App(Options options) : options_(std::move(options)) {}
 
@@ -95,18 +83,33 @@ bool App::Boot() {
     // A replay watched in a window is heard; everything else runs silent.
     runtime_->headless =
         options_.headless || !options_.screenshot.empty() || options_.offscreen || !options_.route.empty();
-    Game::LevelCreator::onMissingLevel = [this](const std::string&) { missingLevel_ = true; };
+    // A run nobody plays (headless, a replay, a route, a screenshot) ends with an error when its level
+    // cannot be played or its saves fail; a played game goes back to the menu, which says so.
+    unattended_ = runtime_->headless || !options_.replay.empty();
+    if (unattended_) Game::LevelCreator::onLevelFailed = [this](const std::string&) { levelFailed_ = true; };
     return true;
 }
 
 int App::Run() {
     if (!Boot()) return 1;
     if (options_.events) return PrintEvents();
+    return Finish(RunMode());
+}
+
+int App::RunMode() {
     if (!options_.screenshot.empty()) return RunScreenshot();
     if (!options_.route.empty()) return PlayRoute();
     if (options_.headless || !options_.replay.empty())
         return options_.level || !options_.replay.empty() ? RunLevel() : RunScene();
     return RunWindow();
+}
+
+// A run whose saves failed says so; one without a window (a replay, a test run) fails with it.
+int App::Finish(int code) const {
+    if (!Tarn::SaveLoad::SavesFailed()) return code;
+    engine::Log::Warning("Progress could not be saved in this run (see the errors above)");
+    std::fprintf(stderr, "norix: progress could not be saved in this run\n");
+    return code == 0 && unattended_ ? 1 : code;
 }
 
 // The scene or level the command line asks for; the splash otherwise.
@@ -142,7 +145,7 @@ int App::RunWindow() {
     }
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
-    while (display_->PumpEvents() && !missingLevel_) {
+    while (display_->PumpEvents() && !levelFailed_) {
         auto now = Clock::now();
         float dt = std::chrono::duration<float>(now - last).count();
         last = now;
@@ -155,7 +158,7 @@ int App::RunWindow() {
     }
     SaveWindowState();
     if (!options_.record.empty() && !SaveRecording(recording)) return 1;
-    return missingLevel_ ? 1 : 0;
+    return levelFailed_ ? 1 : 0;
 }
 
 // The window opens as the player left it: size and full screen, kept in the settings store.
@@ -203,9 +206,9 @@ int App::RunScreenshot() {
         StartGame();
     }
     int frames = options_.frames > 0 ? options_.frames : 30;
-    for (int i = 0; i < frames && !missingLevel_; ++i)
+    for (int i = 0; i < frames && !levelFailed_; ++i)
         StepFrame(options_.fixedDt);
-    if (missingLevel_) return 1;
+    if (levelFailed_) return 1;
     return display_->Screenshot(options_.screenshot) ? 0 : 1;
 }
 
@@ -227,13 +230,13 @@ int App::RunScene() {
 bool App::PrepareLevel(int level, const std::string& difficulty) {
     // Without --difficulty the stored one, which the remote configuration sets, stands.
     std::optional<Constants::DifficultyLevel> difficultyLevel;
-    if (!difficulty.empty() && !(difficultyLevel = DifficultyByName(difficulty))) {
+    if (!difficulty.empty() && !(difficultyLevel = DifficultyNames::Find(difficulty))) {
         engine::Log::Error("Unknown difficulty \"{}\"", difficulty);
         return false;
     }
     runtime_->CreateObject("SaveLoad")->AddComponent<Tarn::SaveLoad>();
     runtime_->Step(options_.fixedDt);
-    if (difficultyLevel) Tarn::DefaultDataControl::Instance()->Difficulty = *difficultyLevel;
+    if (difficultyLevel) Tarn::DefaultDataControl::Instance()->RemoteConfigs().DIFFICULTY = *difficultyLevel;
     Tarn::PlayerDataControl::Instance()->SetSelectedLevel(level);
     level_ = level;
     runtime_->LoadSceneNow(static_cast<int>(Constants::Scenes::GAME));
@@ -262,9 +265,9 @@ int App::RunLevel() {
     }
     if (!PrepareLevel(*options_.level, options_.difficulty)) return 1;
     int frames = options_.frames > 0 ? options_.frames : 600;
-    for (int i = 0; i < frames && !missingLevel_; ++i)
+    for (int i = 0; i < frames && !levelFailed_; ++i)
         StepFrame(options_.fixedDt);
-    if (missingLevel_) return 1;
+    if (levelFailed_) return 1;
     PrintSummary();
     std::printf("level %d: %s\n", level_, LevelCompleted() ? "completed" : "not completed");
     return 0;
@@ -291,7 +294,7 @@ int App::PlayReplay(const ReplayScript& replay) {
     long limit = replay.lastFrame + 5L * replay.fps;
     long frame = 0;
     bool closed = false;
-    for (; frame < limit && !LevelCompleted() && !missingLevel_; ++frame) {
+    for (; frame < limit && !LevelCompleted() && !levelFailed_; ++frame) {
         if (benchmark) benchmark->BeginFrame();
         StepFrame(dt);
         if (benchmark) benchmark->StepDone();
@@ -302,7 +305,7 @@ int App::PlayReplay(const ReplayScript& replay) {
         }
         if (benchmark) benchmark->EndFrame();
     }
-    if (missingLevel_) return 1;
+    if (levelFailed_) return 1;
     bool done = LevelCompleted();
     finalState_ = StateDigest::Describe(*runtime_);
     std::printf("replay level %d: %s after %ld frames (%.2f s)\n", replay.level,
@@ -330,14 +333,10 @@ bool App::OpenReplayDisplay(const ReplayScript& replay) {
 
 // A route is played headless at 60 frames a second; with --record its input becomes a replay.
 int App::PlayRoute() {
-    std::ifstream in(options_.route);
-    std::stringstream text;
-    text << in.rdbuf();
     std::string error;
-    auto route = in ? RouteInputSource::Parse(text.str(), error) : std::nullopt;
+    auto route = RouteInputSource::Load(options_.route, error);
     if (!route) {
-        std::fprintf(stderr, "norix: route %s: %s\n", options_.route.c_str(),
-                     in ? error.c_str() : "cannot be read");
+        std::fprintf(stderr, "norix: route %s: %s\n", options_.route.c_str(), error.c_str());
         return 2;
     }
     ReplayScript recording = NewRecording(route->level);
@@ -347,7 +346,7 @@ int App::PlayRoute() {
         std::make_shared<RecordingInputSource>(source, recording));
     const float dt = 1.0f / static_cast<float>(recording.fps);
     long idle = 0;
-    for (long frame = 0; frame < 60L * 180 && !LevelCompleted() && !missingLevel_ && idle < 300; ++frame) {
+    for (long frame = 0; frame < 60L * 180 && !LevelCompleted() && !levelFailed_ && idle < 300; ++frame) {
         StepFrame(dt);
         if (source->finished()) ++idle;
     }

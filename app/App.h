@@ -19,6 +19,8 @@ class App {
     const std::string& finalState() const { return finalState_; }
 
   private:
+    int RunMode();
+    int Finish(int code) const;
     int RunScene();
     int RunLevel();
     int RunWindow();
@@ -50,6 +52,7 @@ class App {
     std::unique_ptr<engine::Display> display_;
     std::string temporaryDataDir_; // removed at exit
     int level_ = -1;
-    bool missingLevel_ = false;
+    bool levelFailed_ = false;
+    bool unattended_ = false; // no player: failures end the run with an error
     std::string finalState_;
 };

@@ -1,16 +1,22 @@
 #include "Options.h"
 
+#include "DifficultyNames.h"
+#include "game/core/GameConstants.h"
+
 #include <CLI/CLI.hpp>
+#include <cmath>
 
 std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
     CLI::App cli{"Norix: run, jump and hide through sixty levels.", "norix"};
     cli.add_flag("--headless", o.headless, "Simulate without a window");
-    cli.add_option("--scene", o.scene, "Start in the scene with this index")->check(CLI::NonNegativeNumber);
-    cli.add_option("--level", o.level, "Start straight in this level (0-59)")->check(CLI::Range(0, 59));
+    cli.add_option("--scene", o.scene, "Start in the scene with this index")->check(CLI::Range(0, 1000));
+    constexpr int LAST_LEVEL = Constants::GameConstants::LEVEL_COUNT - 1;
+    cli.add_option("--level", o.level, "Start straight in this level (0-" + std::to_string(LAST_LEVEL) + ")")
+        ->check(CLI::Range(0, LAST_LEVEL));
     cli.add_option("--difficulty", o.difficulty, "Level set for --level")
-        ->check(CLI::IsMember({"VeryEasy", "Easy", "Normal", "Hard", "VERY_EASY", "EASY", "NORMAL", "HARD"}));
+        ->check(CLI::IsMember(DifficultyNames::All()));
     cli.add_option("--frames", o.frames, "Frames to run (headless default 600)")
-        ->check(CLI::NonNegativeNumber);
+        ->check(CLI::Range(0, Options::MAX_FRAMES));
     cli.add_option("--replay", o.replay, "Play back a recorded run; exit 0 when it completes its level");
     cli.add_option("--record", o.record, "Record the played run into this file (with --level)");
     cli.add_option("--route", o.route, "Play a route headless (with --record, to make a replay)");
@@ -20,7 +26,15 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
     cli.add_option("--data-dir", o.dataDir, "Folder for settings, progress and the log");
     cli.add_option("--seed", o.seed, "Seed of the shared random generator");
     cli.add_option("--fixed-dt", o.fixedDt, "Frame time of headless runs in seconds")
-        ->check(CLI::Range(0.001f, 0.5f));
+        ->check(CLI::Validator(
+            [](std::string& text) -> std::string {
+                // Not CLI::Range alone: NaN compares false both ways and would pass it.
+                float dt = std::strtof(text.c_str(), nullptr);
+                return std::isfinite(dt) && dt >= 0.001f && dt <= 0.5f
+                           ? ""
+                           : "Value " + text + " not in range [0.001 - 0.5]";
+            },
+            "FLOAT in [0.001 - 0.5]"));
     cli.add_option("--trace", o.trace, "Print this object's position every 10 frames (headless)");
     cli.add_option("--remote-config", o.remoteConfig,
                    "Fetch the remote configuration from this http(s) URL or JSON file");

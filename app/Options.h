@@ -4,6 +4,7 @@
 #include <string>
 
 struct Options {
+    static constexpr int MAX_FRAMES = 60 * 3600; // an hour at 60 frames a second
     bool headless = false;
     std::optional<int> scene;
     std::optional<int> level;

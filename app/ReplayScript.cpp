@@ -1,11 +1,15 @@
 #include "ReplayScript.h"
 
+#include "DifficultyNames.h"
+#include "engine/core/LineScript.h"
 #include "engine/input/ScriptedInputSource.h"
 #include "engine/storage/AtomicFile.h"
+#include "game/core/GameConstants.h"
 
 #include <cctype>
 #include <cmath>
-#include <fstream>
+#include <limits>
+#include <spdlog/fmt/fmt.h>
 #include <sstream>
 
 namespace {
@@ -30,15 +34,19 @@ engine::Key KeyOf(ReplayKey key) {
 
 // Seconds to frames, rounded to the nearest frame so that "wait 0.5" at 60 fps is 30 frames.
 std::optional<long> Frames(const std::string& word, int fps) {
-    try {
-        size_t used = 0;
-        double seconds = std::stod(word, &used);
-        if (used != word.size() || !std::isfinite(seconds) || seconds < 0 || seconds > 3600)
-            return std::nullopt;
-        return std::lround(seconds * fps);
-    } catch (const std::exception&) {
-        return std::nullopt;
-    }
+    double seconds = 0;
+    if (!engine::LineScript::ParseFloat(word, seconds, 0, ReplayScript::MAX_SECONDS)) return std::nullopt;
+    return std::lround(seconds * fps);
+}
+
+std::optional<long long> Number(const std::string& word, long long lo, long long hi) {
+    long long n = 0;
+    if (!engine::LineScript::ParseInt(word, n, lo, hi)) return std::nullopt;
+    return n;
+}
+
+std::string Quoted(const std::string& word) {
+    return "\"" + engine::LineScript::Excerpt(word) + "\"";
 }
 
 } // namespace
@@ -52,74 +60,58 @@ void ReplayScript::Add(long frame, const engine::InputEvent& event) {
     lastFrame = std::max(lastFrame, frame + 1);
 }
 
+// Every frame stays within the longest run at the fastest frame rate while reading, and within the
+// longest run at the script's own rate at the end.
 std::optional<ReplayScript> ReplayScript::Parse(const std::string& text, std::string& error) {
+    using engine::LineScript;
+    constexpr long FRAME_LIMIT = static_cast<long>(MAX_FPS) * MAX_SECONDS;
     ReplayScript script;
-    std::istringstream in(text);
-    std::string line;
     long frame = 0;
-    int number = 0;
-    auto fail = [&](const std::string& what) {
-        error = "line " + std::to_string(number) + ": " + what;
-        return std::nullopt;
-    };
-    while (std::getline(in, line)) {
-        ++number;
-        if (auto hash = line.find('#'); hash != std::string::npos) line.resize(hash);
-        std::istringstream words(line);
-        std::vector<std::string> w;
-        for (std::string s; words >> s;)
-            w.push_back(s);
-        if (w.empty()) continue;
+    auto fault = LineScript::Read(text, [&](const LineScript::Line& line) -> std::string {
+        const std::vector<std::string>& w = line.words;
         const std::string& cmd = w[0];
-        if (std::isdigit(static_cast<unsigned char>(cmd[0]))) {
-            engine::ScriptedInputSource raw;
-            std::string rawError;
-            if (!raw.Parse(line, rawError)) return fail(rawError.substr(rawError.find(':') + 2));
-            for (auto& [at, event] : raw.events())
-                script.Add(at, event);
-            continue;
-        }
         auto args = [&](size_t n) { return w.size() == n + 1; };
+        auto moveOn = [&](long frames) -> std::string {
+            if (frames > FRAME_LIMIT - frame) return "the replay runs longer than an hour";
+            frame += frames;
+            return {};
+        };
+        if (std::isdigit(static_cast<unsigned char>(cmd[0]))) {
+            int at = 0;
+            engine::InputEvent event;
+            std::string reason;
+            if (!engine::ScriptedInputSource::ParseEventLine(w, at, event, reason)) return reason;
+            if (at >= FRAME_LIMIT) return "frame " + Quoted(w[0]) + " is past the longest run (an hour)";
+            script.Add(at, event);
+            return {};
+        }
         if (cmd == "level" && args(1)) {
-            try {
-                script.level = std::stoi(w[1]);
-            } catch (const std::exception&) {
-                return fail("bad level number");
-            }
-            if (script.level < 0 || script.level > 59) return fail("level out of range");
+            auto n = Number(w[1], 0, Constants::GameConstants::LEVEL_COUNT - 1);
+            if (!n) return "level out of range " + Quoted(w[1]);
+            script.level = static_cast<int>(*n);
         } else if (cmd == "scene" && args(1)) {
-            try {
-                script.scene = std::stoi(w[1]);
-            } catch (const std::exception&) {
-                return fail("bad scene number");
-            }
-            if (script.scene < 0) return fail("bad scene number");
+            auto n = Number(w[1], 0, std::numeric_limits<int>::max());
+            if (!n) return "bad scene number " + Quoted(w[1]);
+            script.scene = static_cast<int>(*n);
         } else if (cmd == "difficulty" && args(1)) {
+            if (!DifficultyNames::Find(w[1])) return "unknown difficulty " + Quoted(w[1]);
             script.difficulty = w[1];
         } else if (cmd == "seed" && args(1)) {
-            try {
-                script.seed = std::stoull(w[1]);
-            } catch (const std::exception&) {
-                return fail("bad seed");
-            }
+            auto n = Number(w[1], 0, std::numeric_limits<long long>::max());
+            if (!n) return "bad seed " + Quoted(w[1]);
+            script.seed = static_cast<unsigned long long>(*n);
         } else if (cmd == "screen" && args(2)) {
-            try {
-                script.screenWidth = std::stoi(w[1]);
-                script.screenHeight = std::stoi(w[2]);
-            } catch (const std::exception&) {
-                return fail("bad screen size");
-            }
-            if (script.screenWidth < 1 || script.screenHeight < 1) return fail("bad screen size");
+            auto width = Number(w[1], 1, MAX_SCREEN_SIZE), height = Number(w[2], 1, MAX_SCREEN_SIZE);
+            if (!width || !height) return "bad screen size";
+            script.screenWidth = static_cast<int>(*width);
+            script.screenHeight = static_cast<int>(*height);
         } else if (cmd == "fps" && args(1)) {
-            try {
-                script.fps = std::stoi(w[1]);
-            } catch (const std::exception&) {
-                return fail("bad fps");
-            }
-            if (script.fps < 10 || script.fps > 1000) return fail("fps out of range");
+            auto n = Number(w[1], MIN_FPS, MAX_FPS);
+            if (!n) return "fps out of range " + Quoted(w[1]);
+            script.fps = static_cast<int>(*n);
         } else if ((cmd == "press" || cmd == "release" || cmd == "tap") && args(1)) {
             auto key = KeyByName(w[1]);
-            if (!key) return fail("unknown key \"" + w[1] + "\"");
+            if (!key) return "unknown key " + Quoted(w[1]);
             if (cmd == "tap") {
                 script.Add(frame, *key, true);
                 script.Add(frame + 1, *key, false);
@@ -129,45 +121,43 @@ std::optional<ReplayScript> ReplayScript::Parse(const std::string& text, std::st
         } else if (cmd == "hold" && args(2)) {
             auto key = KeyByName(w[1]);
             auto n = Frames(w[2], script.fps);
-            if (!key) return fail("unknown key \"" + w[1] + "\"");
-            if (!n) return fail("bad duration \"" + w[2] + "\"");
+            if (!key) return "unknown key " + Quoted(w[1]);
+            if (!n) return "bad duration " + Quoted(w[2]);
             script.Add(frame, *key, true);
-            frame += *n;
+            if (std::string tooLong = moveOn(*n); !tooLong.empty()) return tooLong;
             script.Add(frame, *key, false);
         } else if (cmd == "wait" && args(1)) {
             auto n = Frames(w[1], script.fps);
-            if (!n) return fail("bad duration \"" + w[1] + "\"");
-            frame += *n;
+            if (!n) return "bad duration " + Quoted(w[1]);
+            if (std::string tooLong = moveOn(*n); !tooLong.empty()) return tooLong;
         } else if (cmd == "frames" && args(1)) {
-            long n = -1;
-            try {
-                n = std::stol(w[1]);
-            } catch (const std::exception&) {
-            }
-            if (n < 0 || n > 1000000) return fail("bad frame count");
-            frame += n;
+            auto n = Number(w[1], 0, FRAME_LIMIT);
+            if (!n) return "bad frame count " + Quoted(w[1]);
+            if (std::string tooLong = moveOn(static_cast<long>(*n)); !tooLong.empty()) return tooLong;
         } else {
-            return fail("cannot read \"" + line + "\"");
+            return "cannot read " + Quoted(std::string(line.text));
         }
         script.lastFrame = std::max(script.lastFrame, frame);
+        return {};
+    });
+    if (fault) {
+        error = *fault;
+        return std::nullopt;
     }
     if (script.level < 0 && script.scene < 0) {
-        number = 0;
         error = "the replay names no level or scene";
+        return std::nullopt;
+    }
+    if (script.lastFrame > static_cast<long>(script.fps) * MAX_SECONDS) {
+        error = "the replay runs longer than an hour";
         return std::nullopt;
     }
     return script;
 }
 
 std::optional<ReplayScript> ReplayScript::Load(const std::string& path, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "cannot be read";
-        return std::nullopt;
-    }
-    std::stringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), error);
+    auto text = engine::LineScript::Load(path, error);
+    return text ? Parse(*text, error) : std::nullopt;
 }
 
 std::string ReplayScript::Write() const {
@@ -183,7 +173,8 @@ std::string ReplayScript::Write() const {
             else
                 out << " " << e.fingerId;
             if (e.type == Type::FingerDown || e.type == Type::FingerMove || e.type == Type::FingerUp)
-                out << " " << e.position.x << " " << e.position.y;
+                out << fmt::format(" {} {}", e.position.x,
+                                   e.position.y); // shortest text that reads back the same
             out << "\n";
         }
     out << "frames " << lastFrame << " # the length of the run\n";

@@ -1,42 +1,58 @@
 #include "RouteInputSource.h"
 
+#include "engine/core/LineScript.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
+#include "game/core/GameConstants.h"
 #include "game/player/Movement.h"
 #include "game/player/Norix.h"
-
-#include <sstream>
 
 using engine::InputEvent;
 using engine::Key;
 
 std::optional<RouteInputSource> RouteInputSource::Parse(const std::string& text, std::string& error) {
+    using engine::LineScript;
     RouteInputSource route;
-    std::istringstream in(text);
-    std::string line;
-    for (int number = 1; std::getline(in, line); ++number) {
-        if (auto hash = line.find('#'); hash != std::string::npos) line.resize(hash);
-        std::istringstream words(line);
-        Command c;
-        if (!(words >> c.verb)) continue;
-        bool needsValue = c.verb == "at" || c.verb == "wait" || c.verb == "level";
-        bool known = needsValue || c.verb == "right" || c.verb == "left" || c.verb == "stop" ||
-                     c.verb == "jump" || c.verb == "grounded";
-        std::string rest;
-        if (!known || (needsValue && !(words >> c.value)) || (words >> rest)) {
-            error = "line " + std::to_string(number) + ": cannot read \"" + line + "\"";
-            return std::nullopt;
+    auto fault = LineScript::Read(text, [&](const LineScript::Line& line) -> std::string {
+        Command c{line.words[0]};
+        const bool needsValue = c.verb == "at" || c.verb == "wait" || c.verb == "level";
+        const bool known = needsValue || c.verb == "right" || c.verb == "left" || c.verb == "stop" ||
+                           c.verb == "jump" || c.verb == "grounded";
+        if (!known || line.words.size() != (needsValue ? 2u : 1u))
+            return "cannot read \"" + LineScript::Excerpt(line.text) + "\"";
+        if (c.verb == "level") {
+            long long level = 0;
+            if (!LineScript::ParseInt(line.words[1], level, 0, Constants::GameConstants::LEVEL_COUNT - 1))
+                return "level out of range \"" + LineScript::Excerpt(line.words[1]) + "\"";
+            route.level = static_cast<int>(level);
+            return {};
         }
-        if (c.verb == "level")
-            route.level = static_cast<int>(c.value);
-        else
-            route.commands_.push_back(c);
+        if (needsValue) {
+            // A place along the level, or seconds of game time up to the longest run.
+            const double lo = c.verb == "wait" ? 0 : -MAX_POSITION,
+                         hi = c.verb == "wait" ? MAX_WAIT : MAX_POSITION;
+            double value = 0;
+            if (!LineScript::ParseFloat(line.words[1], value, lo, hi))
+                return "bad number \"" + LineScript::Excerpt(line.words[1]) + "\"";
+            c.value = static_cast<float>(value);
+        }
+        route.commands_.push_back(c);
+        return {};
+    });
+    if (fault) {
+        error = *fault;
+        return std::nullopt;
     }
-    if (route.level < 0 || route.level > 59) {
+    if (route.level < 0) {
         error = "the route names no level";
         return std::nullopt;
     }
     return route;
+}
+
+std::optional<RouteInputSource> RouteInputSource::Load(const std::string& path, std::string& error) {
+    auto text = engine::LineScript::Load(path, error);
+    return text ? Parse(*text, error) : std::nullopt;
 }
 
 void RouteInputSource::Poll(std::vector<InputEvent>& out) {

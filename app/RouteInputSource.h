@@ -1,5 +1,5 @@
 // Plays a route: keyboard input decided from where Norix is, for making replays of levels.
-// One command per line, run in order, '#' starts a comment:
+// A line script (see LineScript) of commands run in order:
 //   level 2        the level the route is for
 //   right | left   hold that direction (and let go of the other)
 //   stop           let go of both directions
@@ -22,8 +22,12 @@ class RouteInputSource : public engine::InputSource {
         float value = 0;
     };
 
+    static constexpr double MAX_POSITION = 1e6; // world units
+    static constexpr double MAX_WAIT = 3600;    // seconds
+
     // Nothing, with `error` "line N: ...", when the text is not a route.
     static std::optional<RouteInputSource> Parse(const std::string& text, std::string& error);
+    static std::optional<RouteInputSource> Load(const std::string& path, std::string& error);
 
     int level = -1;
     void Poll(std::vector<engine::InputEvent>& out) override;

@@ -11,7 +11,7 @@
 
 std::string StateDigest::Describe(const engine::Runtime& runtime) {
     std::string text = fmt::format("frames {}\n", engine::Time::frameCount);
-    text += fmt::format("gold total {}\n", Tarn::PlayerDataControl::Instance()->TotalGolds);
+    text += fmt::format("gold total {}\n", Tarn::PlayerDataControl::Instance()->TotalGolds());
     if (auto* panels = runtime.FindObjectOfType<Game::ILevelPanels>())
         text += fmt::format("gold in level {}\n", panels->CurrentLevelGolds());
     for (const Game::Stone* stone : runtime.FindObjectsOfType<Game::Stone>(true))

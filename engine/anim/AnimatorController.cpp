@@ -1,13 +1,13 @@
 #include "engine/anim/AnimatorController.h"
 
+#include "engine/core/AssetPath.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/ContentError.h"
+#include "engine/core/ContentJson.h"
 #include "engine/core/FieldTraits.h"
 #include "engine/core/Log.h"
-#include "engine/core/AssetPath.h"
 
 #include <cmath>
-#include <fstream>
 #include <initializer_list>
 #include <map>
 
@@ -242,18 +242,10 @@ AnimatorController AnimatorController::Parse(const Json& j, const std::string& f
 }
 
 std::shared_ptr<const AnimatorController> AnimatorController::LoadFile(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) {
-        Log::Error("Animator controller \"{}\" not found", path);
-        return nullptr;
-    }
     try {
-        Json j = Json::parse(in);
-        return std::make_shared<const AnimatorController>(Parse(j, path));
+        return std::make_shared<const AnimatorController>(Parse(ContentJson::Load(path), path));
     } catch (const ContentError& e) {
         Log::Error("{}", e.what());
-    } catch (const Json::exception& e) {
-        Log::Error("{}: {}", path, e.what());
     }
     return nullptr;
 }

@@ -4,7 +4,10 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
 
+#include "engine/core/AssetPath.h"
+
 #include <cstdio>
+#include <limits>
 #include <spdlog/fmt/fmt.h>
 
 namespace engine {
@@ -14,7 +17,8 @@ namespace field {
 float Number(const Json& j, FieldContext& ctx) {
     if (!j.is_number()) ctx.Fail("expected a number");
     double d = j.get<double>();
-    if (!std::isfinite(d)) ctx.Fail("expected a finite number");
+    if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max())
+        ctx.Fail("expected a finite number");
     return static_cast<float>(d);
 }
 
@@ -63,6 +67,7 @@ int LayerByName(const std::string& name, FieldContext& ctx) {
 }
 
 void CheckTemplatePath(const std::string& path, FieldContext& ctx) {
+    if (!AssetPath::IsSafe(path)) ctx.Fail("\"" + path + "\" is not a path inside the content folder");
     if (!Resources::Exists(path)) ctx.Fail("no template \"" + path + "\"");
 }
 

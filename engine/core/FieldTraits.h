@@ -56,6 +56,9 @@ template <> struct FieldTraits<int> {
     static void Read(int& v, const Json& j, FieldContext& ctx) {
         float f = field::Number(j, ctx);
         if (f != std::floor(f)) ctx.Fail("expected a whole number");
+        // 2^31 is the first float past the int range; the cast would be undefined there.
+        if (f < -2147483648.0f || f >= 2147483648.0f)
+            ctx.Fail("expected a whole number within the int range");
         v = static_cast<int>(f);
     }
     static Json Write(const int& v, FieldContext&) { return v; }
@@ -77,8 +80,15 @@ template <> struct FieldTraits<std::string> {
 template <NamedEnum E> struct FieldTraits<E> {
     static void Read(E& v, const Json& j, FieldContext& ctx) {
         if (j.is_number_integer()) {
-            v = static_cast<E>(j.get<int>());
-            return;
+            // An enumerator by number must be one of the named ones.
+            const bool huge = j.is_number_unsigned() && j.get<unsigned long long>() > (1ull << 62);
+            const long long n = huge ? 0 : j.get<long long>();
+            for (auto& [value, name] : EnumInfo<E>::Entries())
+                if (!huge && static_cast<long long>(value) == n) {
+                    v = value;
+                    return;
+                }
+            ctx.Fail("no value numbered " + j.dump());
         }
         if (!j.is_string()) ctx.Fail("expected an enumeration name");
         for (auto& [value, name] : EnumInfo<E>::Entries())

@@ -1,9 +1,11 @@
 #include "engine/core/Project.h"
 
+#include "engine/core/ContentJson.h"
+#include "engine/core/FieldTraits.h"
 #include "engine/core/Log.h"
 
-#include <fstream>
-#include <nlohmann/json.hpp>
+#include <algorithm>
+#include <iterator>
 
 namespace engine {
 
@@ -39,41 +41,69 @@ void Project::SetLayersCollide(int a, int b, bool collide) {
     set(b, a);
 }
 
+// Every key is read with the content field readers, so a fault names the file and the JSON path, and
+// a key the project does not know is refused.
 bool Project::Load(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) {
-        Log::Error("{}: cannot be read", path);
-        return false;
-    }
     Project loaded;
+    FieldContext ctx;
+    ctx.file = path;
     try {
-        nlohmann::json j = nlohmann::json::parse(in);
-        loaded.scenes = j.value("scenes", std::vector<std::string>{});
-        for (auto& t : j.value("tags", std::vector<std::string>{}))
-            if (!loaded.HasTag(t)) loaded.tags.push_back(t);
-        if (j.contains("layers")) {
-            auto names = j.at("layers").get<std::vector<std::string>>();
-            if (names.size() > 32) throw std::runtime_error("more than 32 layers");
-            for (size_t i = 0; i < names.size(); ++i)
-                loaded.layers[i] = names[i];
+        const nlohmann::json j = ContentJson::Load(path);
+        if (!j.is_object()) ctx.Fail("expected an object");
+        // In this order: the layer pairs name layers read before them.
+        static const char* const KEYS[] = {"scenes",
+                                           "tags",
+                                           "layers",
+                                           "ignoredLayerPairs",
+                                           "gravity",
+                                           "fixedTimestep",
+                                           "queriesHitTriggers"};
+        for (auto& [key, value] : j.items())
+            if (std::find(std::begin(KEYS), std::end(KEYS), key) == std::end(KEYS)) {
+                FieldContext::Scope s(ctx, key);
+                ctx.Fail("unknown key");
+            }
+        for (const std::string key : KEYS) {
+            if (!j.contains(key)) continue;
+            const nlohmann::json& value = j[key];
+            FieldContext::Scope s(ctx, key);
+            if (key == "scenes") {
+                FieldTraits<std::vector<std::string>>::Read(loaded.scenes, value, ctx);
+            } else if (key == "tags") {
+                std::vector<std::string> tags;
+                FieldTraits<std::vector<std::string>>::Read(tags, value, ctx);
+                for (auto& t : tags)
+                    if (!loaded.HasTag(t)) loaded.tags.push_back(t);
+            } else if (key == "layers") {
+                std::vector<std::string> names;
+                FieldTraits<std::vector<std::string>>::Read(names, value, ctx);
+                if (names.size() > loaded.layers.size()) ctx.Fail("more than 32 layers");
+                for (size_t i = 0; i < names.size(); ++i)
+                    loaded.layers[i] = names[i];
+            } else if (key == "ignoredLayerPairs") {
+                // Pairs that do not collide, by layer name: [["Player", "Water Surface"], ...]
+                std::vector<std::array<std::string, 2>> pairs;
+                FieldTraits<std::vector<std::array<std::string, 2>>>::Read(pairs, value, ctx);
+                for (size_t i = 0; i < pairs.size(); ++i) {
+                    FieldContext::Scope si(ctx, std::to_string(i));
+                    int a = loaded.LayerIndex(pairs[i][0]), b = loaded.LayerIndex(pairs[i][1]);
+                    if (a < 0 || b < 0) ctx.Fail("unknown layer");
+                    loaded.SetLayersCollide(a, b, false);
+                }
+            } else if (key == "gravity") {
+                FieldTraits<Vector3>::Read(loaded.gravity, value, ctx);
+            } else if (key == "fixedTimestep") {
+                FieldTraits<float>::Read(loaded.fixedTimestep, value, ctx);
+                if (!(loaded.fixedTimestep >= MIN_FIXED_TIMESTEP &&
+                      loaded.fixedTimestep <= MAX_FIXED_TIMESTEP))
+                    ctx.Fail(
+                        fmt::format("expected {} to {} seconds", MIN_FIXED_TIMESTEP, MAX_FIXED_TIMESTEP));
+            } else {
+                FieldTraits<bool>::Read(loaded.queriesHitTriggers, value, ctx);
+            }
         }
-        // Pairs that do not collide, by layer name: [["Player", "Water Surface"], ...]
-        for (auto& pair : j.value("ignoredLayerPairs", nlohmann::json::array())) {
-            int a = loaded.LayerIndex(pair.at(0).get<std::string>());
-            int b = loaded.LayerIndex(pair.at(1).get<std::string>());
-            if (a < 0 || b < 0) throw std::runtime_error("unknown layer in ignoredLayerPairs");
-            loaded.SetLayersCollide(a, b, false);
-        }
-        if (j.contains("gravity")) {
-            auto g = j.at("gravity").get<std::vector<float>>();
-            if (g.size() != 3) throw std::runtime_error("gravity needs three numbers");
-            loaded.gravity = {g[0], g[1], g[2]};
-        }
-        loaded.fixedTimestep = j.value("fixedTimestep", loaded.fixedTimestep);
-        if (!(loaded.fixedTimestep > 0)) throw std::runtime_error("fixedTimestep must be positive");
-        loaded.queriesHitTriggers = j.value("queriesHitTriggers", true);
-    } catch (const std::exception& e) {
-        Log::Error("{}: {}", path, e.what());
+    } catch (const ContentError& e) {
+        Log::Error("{}", e.what());
         return false;
     }
     *this = std::move(loaded);

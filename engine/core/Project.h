@@ -11,12 +11,16 @@ namespace engine {
 
 class Project {
   public:
+    // Shorter steps would take the frame's whole time budget in physics steps; longer ones tunnel.
+    static constexpr float MIN_FIXED_TIMESTEP = 0.001f;
+    static constexpr float MAX_FIXED_TIMESTEP = 0.1f;
+
     std::vector<std::string> scenes; // content paths, without ".json"
     std::vector<std::string> tags{"Untagged", "MainCamera"};
     std::array<std::string, 32> layers{"Default"};
     std::array<uint32_t, 32> collisionMatrix; // bit j of row i: layers i and j collide
     Vector3 gravity{0, -40, 0};
-    float fixedTimestep = 0.02f;
+    float fixedTimestep = 0.02f; // seconds, MIN_FIXED_TIMESTEP ... MAX_FIXED_TIMESTEP
     bool queriesHitTriggers = true;
 
     Project();

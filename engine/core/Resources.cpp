@@ -1,7 +1,7 @@
 #include "engine/core/Resources.h"
 
-#include "engine/core/ContentError.h"
 #include "engine/core/AssetPath.h"
+#include "engine/core/ContentError.h"
 #include "engine/core/Log.h"
 
 #include <algorithm>
@@ -26,9 +26,10 @@ std::string Resources::FilePath(const std::string& path) {
     return AssetPath::File(path, ".json");
 }
 
+// Only a path inside the content folder names a template ("../outside" never does).
 bool Resources::Exists(const std::string& path) {
     std::error_code ec;
-    return !path.empty() && std::filesystem::is_regular_file(FilePath(path), ec);
+    return AssetPath::IsSafe(path) && std::filesystem::is_regular_file(FilePath(path), ec);
 }
 
 const Template& Resources::Load(const std::string& path) {

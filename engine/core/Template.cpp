@@ -1,12 +1,13 @@
 #include "engine/core/Template.h"
 
+#include "engine/core/AssetPath.h"
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/ContentJson.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/TemplateNode.h"
 
-#include <fstream>
 #include <set>
 
 namespace engine {
@@ -24,6 +25,16 @@ const std::set<std::string> kNodeKeys{"name",  "tag",        "layer",    "active
 const std::set<std::string> kOverrideKeys{"tag",      "layer", "active",    "position",
                                           "rotation", "scale", "components"};
 
+// The name a node will have, for paths; a name that is not a string is refused later with its path.
+std::string NameOf(const Json& j) {
+    if (!j.is_object() || !j.contains("name") || !j["name"].is_string()) return "";
+    return j["name"].get<std::string>();
+}
+
+// Objects nested in one another, counted across nested templates too (a template that includes
+// itself through others is caught by the cache, a very deep one here).
+thread_local int nodeDepth = 0;
+
 // Builds the node tree of one file, expanding nested templates.
 class Parser {
   public:
@@ -31,6 +42,14 @@ class Parser {
 
     void Node(const Json& j, const std::string& nodePath, TemplateNode& out) {
         if (!j.is_object()) ctx_.Fail("expected an object");
+        struct Depth {
+            Depth() { ++nodeDepth; }
+            ~Depth() { --nodeDepth; }
+        } depth;
+        if (nodeDepth > Template::MAX_DEPTH)
+            ctx_.Fail("objects nested deeper than " + std::to_string(Template::MAX_DEPTH) + " levels");
+        if (++objects_ > Template::MAX_OBJECTS)
+            ctx_.Fail("more than " + std::to_string(Template::MAX_OBJECTS) + " objects");
         for (auto& [key, value] : j.items())
             if (!kNodeKeys.count(key)) {
                 FieldContext::Scope s(ctx_, key);
@@ -58,7 +77,7 @@ class Parser {
             for (size_t i = 0; i < children.size(); ++i) {
                 FieldContext::Scope si(ctx_, std::to_string(i));
                 TemplateNode child;
-                std::string name = children[i].is_object() ? children[i].value("name", std::string()) : "";
+                std::string name = NameOf(children[i]);
                 if (name.empty() && children[i].is_object() && children[i].contains("template"))
                     name = NestedRootName(children[i]);
                 Node(children[i], Join(path, name.empty() ? "GameObject" : name), child);
@@ -70,7 +89,7 @@ class Parser {
     FieldContext& ctx() { return ctx_; }
 
     std::string NestedRootName(const Json& j) {
-        if (!j["template"].is_string()) return "";
+        if (!j["template"].is_string() || !AssetPath::IsSafe(j["template"].get<std::string>())) return "";
         const Template& t = Resources::Load(j["template"].get<std::string>());
         return t ? t.root()->name : "";
     }
@@ -80,11 +99,14 @@ class Parser {
         FieldContext::Scope s(ctx_, "template");
         if (!j["template"].is_string()) ctx_.Fail("expected a template path");
         std::string name = j["template"].get<std::string>();
-        if (!Resources::Exists(name)) ctx_.Fail("no template \"" + name + "\"");
+        field::CheckTemplatePath(name, ctx_);
         const Template& t = Resources::Load(name);
         if (!t) ctx_.Fail("template \"" + name + "\" could not be loaded");
         if (t.isScene()) ctx_.Fail("\"" + name + "\" is a scene, not a template");
         out = *t.root();
+        objects_ += t.objectCount();
+        if (objects_ > Template::MAX_OBJECTS)
+            ctx_.Fail("more than " + std::to_string(Template::MAX_OBJECTS) + " objects");
         Rebase(out, path);
     }
 
@@ -194,7 +216,12 @@ class Parser {
         }
     }
 
+  public:
+    int objects() const { return objects_; }
+
+  private:
     FieldContext ctx_;
+    int objects_ = 0;
 };
 
 // Reads every component's fields into a throwaway instance to prove the tree loads whole.
@@ -312,13 +339,17 @@ Template Template::Parse(const Json& j, const std::string& file) {
                 FieldContext::Scope sk(p.ctx(), key);
                 p.ctx().Fail("unknown key");
             }
-        root->name = j.value("name", std::string("Scene"));
+        root->name = "Scene";
+        if (j.contains("name")) {
+            FieldContext::Scope sn(p.ctx(), "name");
+            FieldTraits<std::string>::Read(root->name, j["name"], p.ctx());
+        }
         const Json& objects = j["objects"];
         if (!objects.is_array()) p.ctx().Fail("expected a list");
         for (size_t i = 0; i < objects.size(); ++i) {
             FieldContext::Scope si(p.ctx(), std::to_string(i));
             TemplateNode child;
-            std::string name = objects[i].is_object() ? objects[i].value("name", std::string()) : "";
+            std::string name = NameOf(objects[i]);
             if (name.empty() && objects[i].is_object() && objects[i].contains("template"))
                 name = p.NestedRootName(objects[i]);
             p.Node(objects[i], name.empty() ? "GameObject" : name, child);
@@ -329,22 +360,15 @@ Template Template::Parse(const Json& j, const std::string& file) {
     }
     Validate(*root, *root);
     t.root_ = std::move(root);
+    t.objectCount_ = p.objects();
     return t;
 }
 
 Template Template::LoadFile(const std::string& file, const std::string& contentPath) {
-    std::ifstream in(file);
-    if (!in) {
-        Log::Error("{}: cannot be read", file);
-        return {};
-    }
     try {
-        Json j = Json::parse(in);
-        Template t = Parse(j, file);
+        Template t = Parse(ContentJson::Load(file), file);
         t.path_ = contentPath;
         return t;
-    } catch (const Json::parse_error& e) {
-        Log::Error("{}: not valid JSON: {}", file, e.what());
     } catch (const ContentError& e) {
         Log::Error("{}", e.what());
     }

@@ -15,6 +15,11 @@ struct TemplateNode;
 
 class Template {
   public:
+    // Objects inside one another, and objects in one file with its nested templates: far beyond any
+    // level, low enough that a hostile file cannot exhaust the stack or stall the game.
+    static constexpr int MAX_DEPTH = 48;
+    static constexpr int MAX_OBJECTS = 20000;
+
     Template() = default;
 
     // Parses and validates; throws ContentError naming the file and the JSON path.
@@ -26,6 +31,7 @@ class Template {
     const std::string& path() const { return path_; }
     bool isScene() const { return isScene_; }
     const TemplateNode* root() const { return root_.get(); }
+    int objectCount() const { return objectCount_; }
 
     // Creates the objects, wires their references, then wakes them. Null (and logged) on failure.
     GameObject* Instantiate(Transform* parent = nullptr) const;
@@ -41,6 +47,7 @@ class Template {
     std::shared_ptr<const TemplateNode> root_;
     std::string path_;
     bool isScene_ = false;
+    int objectCount_ = 0;
 };
 
 } // namespace engine

@@ -1,7 +1,7 @@
 // Input from a list of per-frame events, for tests and replays. Frame 0 is the first frame that polls
 // this source; each frame delivers its events in the order they were added.
 //
-// Text form (what replay files compile to), one event per line, '#' starts a comment:
+// Text form (what replay files compile to), a line script (see LineScript) of one event a line:
 //   <frame> key_down <Key>            12 key_down Space
 //   <frame> key_up <Key>              20 key_up Space
 //   <frame> finger_down <id> <x> <y>  30 finger_down 0 640 360
@@ -26,6 +26,9 @@ class ScriptedInputSource : public InputSource {
     // Replaces the script with the text's events; false with "line N: reason" on the first bad line,
     // leaving the script unchanged.
     bool Parse(std::string_view text, std::string& error);
+    // One line of that form, split into words; false with the reason when it is not an event.
+    static bool ParseEventLine(const std::vector<std::string>& words, int& frame, InputEvent& event,
+                               std::string& reason);
 
     void Poll(std::vector<InputEvent>& out) override;
     // Frames polled so far.

@@ -1,9 +1,10 @@
 #include "engine/render/Material.h"
 
-#include "engine/core/Log.h"
 #include "engine/core/AssetPath.h"
+#include "engine/core/ContentJson.h"
+#include "engine/core/Log.h"
 
-#include <fstream>
+#include <filesystem>
 #include <unordered_map>
 
 namespace engine {
@@ -24,10 +25,9 @@ const Material& LoadShared(const std::string& path, FieldContext& ctx) {
     if (auto it = cache.find(path); it != cache.end()) return it->second;
     if (!AssetPath::IsSafe(path)) ctx.Fail("\"" + path + "\" is not a content path");
     std::string file = AssetPath::File(path, ".json");
-    std::ifstream in(file);
-    if (!in) ctx.Fail("no material \"" + path + "\"");
-    Json j = Json::parse(in, nullptr, false);
-    if (j.is_discarded()) ctx.Fail(file + " is not valid JSON");
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec)) ctx.Fail("no material \"" + path + "\"");
+    Json j = ContentJson::Load(file);
     FieldContext fileCtx{file, "", nullptr, nullptr, nullptr};
     Material m;
     ReadFields(RecordBuilder<Material>::Fields(), &m, j, fileCtx);

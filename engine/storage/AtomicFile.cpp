@@ -1,9 +1,11 @@
 #include "engine/storage/AtomicFile.h"
 
+#include "engine/core/Log.h"
+#include "engine/core/RegularFile.h"
+
 #include <cerrno>
 #include <fcntl.h>
-#include <fstream>
-#include <iterator>
+#include <stdexcept>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
@@ -38,10 +40,12 @@ class Fd {
     int fd_;
 };
 
-std::vector<uint8_t> ReadWhole(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) Fail("cannot read", path);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+// Larger files than any the game keeps are not copied into memory for a backup.
+constexpr std::uintmax_t MAX_BACKUP_COPY = 64u << 20;
+
+// A stale temporary file (left by a crash, or planted as a link) is removed, not written through.
+void RemoveStale(const std::string& path) {
+    if (::unlink(path.c_str()) != 0 && errno != ENOENT) Fail("cannot remove", path);
 }
 
 } // namespace
@@ -60,7 +64,9 @@ void AtomicFile::Write(const std::string& path, std::span<const uint8_t> bytes, 
 }
 
 void AtomicFile::WriteAndSync(const std::string& path, std::span<const uint8_t> bytes) {
-    Fd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+    RemoveStale(path);
+    // O_EXCL with O_NOFOLLOW: a link that appears in its place makes the open fail, never followed.
+    Fd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
     if (fd.get() < 0) Fail("cannot create", path);
     size_t done = 0;
     while (done < bytes.size()) {
@@ -73,15 +79,26 @@ void AtomicFile::WriteAndSync(const std::string& path, std::span<const uint8_t> 
     if (fd.release() != 0) Fail("cannot close", path);
 }
 
-// A hard link keeps the old content under the backup name at no copying cost; file systems
-// without links get a copy.
+// The old content goes to a temporary name first (a hard link costs no copying; file systems without
+// links get a copy), then is renamed over the backup: no moment without a backup, and a backup that
+// cannot be removed (a folder, say) does not matter. Any failure here leaves the main write to go on.
 void AtomicFile::KeepBackup(const std::string& path) {
     struct stat st {};
-    if (::stat(path.c_str(), &st) != 0) return; // nothing to keep yet
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return; // nothing sound to keep
     const std::string bak = path + ".bak";
-    if (::unlink(bak.c_str()) != 0 && errno != ENOENT) Fail("cannot replace", bak);
-    if (::link(path.c_str(), bak.c_str()) == 0) return;
-    WriteAndSync(bak, ReadWhole(path));
+    const std::string bakTmp = bak + ".tmp";
+    try {
+        RemoveStale(bakTmp);
+        if (::link(path.c_str(), bakTmp.c_str()) != 0) {
+            auto old = RegularFile::Read(path, MAX_BACKUP_COPY);
+            if (!old.ok()) throw std::runtime_error("cannot read " + path + ": " + old.problem);
+            WriteAndSync(bakTmp, old.bytes);
+        }
+        if (::rename(bakTmp.c_str(), bak.c_str()) != 0) Fail("cannot replace", bak);
+    } catch (const std::exception& e) {
+        ::unlink(bakTmp.c_str());
+        Log::Warning("No backup kept for {}: {}", path, e.what());
+    }
 }
 
 // The rename has already happened; a failed folder sync only weakens durability, so it is not an error.

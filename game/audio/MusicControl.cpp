@@ -36,7 +36,7 @@ engine::Routine MusicControl::TakeSettings() {
 
 void MusicControl::SetMusic() {
     if (!audio_) return;
-    bool isOn = Tarn::DefaultDataControl::Instance()->IsMusicOn;
+    bool isOn = Tarn::DefaultDataControl::Instance()->IsMusicOn();
     if (isOn && !audio_->isPlaying())
         audio_->Play();
     else if (!isOn && audio_->isPlaying())

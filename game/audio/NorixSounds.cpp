@@ -19,7 +19,7 @@ void NorixSounds::Describe(engine::TypeBuilder<NorixSounds>& b) {
 }
 
 void NorixSounds::SetSound() {
-    isSoundOn = Tarn::DefaultDataControl::Instance()->IsSoundOn;
+    isSoundOn = Tarn::DefaultDataControl::Instance()->IsSoundOn();
 }
 
 void NorixSounds::PlaySound(NorixSoundIndex index, float volume, float pitch) {

@@ -46,7 +46,7 @@ void SoundControl::PlaySound(int soundIndex) {
 }
 
 void SoundControl::SetSound() {
-    IsSoundOn = Tarn::DefaultDataControl::Instance()->IsSoundOn;
+    IsSoundOn = Tarn::DefaultDataControl::Instance()->IsSoundOn();
 }
 
 } // namespace Sounds

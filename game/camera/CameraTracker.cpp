@@ -23,7 +23,7 @@ void CameraTracker::Awake() {
 }
 
 void CameraTracker::Start() {
-    heightOffset = Tarn::DefaultDataControl::Instance()->CameraHeightOffset;
+    heightOffset = Tarn::DefaultDataControl::Instance()->CameraHeightOffset();
 }
 
 void CameraTracker::SetTarget(engine::GameObject& targetObject) {

@@ -19,6 +19,7 @@ class GameConstants {
     static constexpr int TOTAL_BLUE_STONES = 20; // levels per world; the three sum to the 60 levels
     static constexpr int TOTAL_GREEN_STONES = 20;
     static constexpr int TOTAL_RED_STONES = 20;
+    static constexpr int LEVEL_COUNT = TOTAL_BLUE_STONES + TOTAL_GREEN_STONES + TOTAL_RED_STONES;
     static constexpr int CONTINUE_GAME_INVISIBLE_TIME = 8; // seconds
     static constexpr int RATE_SCREEN_SHOW_0 = 5;           // built-in play counts for the rating prompt
     static constexpr int RATE_SCREEN_SHOW_1 = 20;

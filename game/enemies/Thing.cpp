@@ -64,7 +64,7 @@ void Thing::Start() {
 }
 
 void Thing::SetThingSound() {
-    if (!Tarn::DefaultDataControl::Instance()->IsSoundOn) return;
+    if (!Tarn::DefaultDataControl::Instance()->IsSoundOn()) return;
     if (auto* source = gameObject().GetComponentInChildren<engine::AudioSource>()) source->Play();
 }
 

@@ -107,9 +107,9 @@ void GameControl::LevelComplete() {
             engine::Destroy(&norix->gameObject());
     ILevelPanels::With("ShowLevelCompleteScreen", [](ILevelPanels& p) { p.ShowLevelCompleteScreen(); });
     auto* progress = Tarn::PlayerDataControl::Instance();
-    progress->NextLevel();
-    ILevelPanels::With("the level's gold",
-                       [progress](ILevelPanels& p) { progress->AddGolds(p.CurrentLevelGolds()); });
+    int golds = 0;
+    ILevelPanels::With("the level's gold", [&golds](ILevelPanels& p) { golds = p.CurrentLevelGolds(); });
+    progress->CompleteLevel(golds);
     IAnalyticsEvents::With("the gold milestone event", [](IAnalyticsEvents& e) { e.CollectedGolds(); });
 }
 

@@ -17,6 +17,7 @@
 #include "game/persistence/DefaultDataControl.h"
 
 #include <fmt/format.h>
+#include <utility>
 
 namespace Game {
 
@@ -72,26 +73,39 @@ bool LevelCreator::CreateLevel(int levelIndex) {
 }
 
 LevelInfo* LevelCreator::InstantiateLevel(int levelIndex) {
-    auto difficulty = Tarn::DefaultDataControl::Instance()->Difficulty;
+    auto difficulty = Tarn::DefaultDataControl::Instance()->Difficulty();
     std::string path = TemplatePath(difficulty, levelIndex);
-    const engine::Template* level = &engine::Resources::Load(path);
-    // A difficulty without its own version of the level plays the normal one.
-    if (!*level || level->isScene()) {
-        path = TemplatePath(Constants::DifficultyLevel::NORMAL, levelIndex);
-        level = &engine::Resources::Load(path);
-    }
-    if (!*level || level->isScene()) {
-        engine::Log::Error("Level template \"{}\" is missing", path);
-        if (onMissingLevel)
-            onMissingLevel(path);
-        else
-            engine::SceneManager::LoadScene(static_cast<int>(Constants::Scenes::MENU));
-        return nullptr;
-    }
-    engine::GameObject* root = engine::Instantiate(*level, {0, 0, 0}, engine::math::kIdentity);
-    LevelInfo* info = root ? root->GetComponent<LevelInfo>() : nullptr;
-    if (!info) engine::Log::Error("Level template \"{}\" has no LevelInfo on its root", path);
+    // A difficulty without its own version of the level plays the normal one; a version that is there
+    // but broken is an error, not a reason to play another.
+    if (!engine::Resources::Exists(path)) path = TemplatePath(Constants::DifficultyLevel::NORMAL, levelIndex);
+    if (!engine::Resources::Exists(path)) return LevelFailed(path, levelIndex, "is missing");
+    const engine::Template& level = engine::Resources::Load(path);
+    if (!level) return LevelFailed(path, levelIndex, "could not be loaded");
+    if (level.isScene()) return LevelFailed(path, levelIndex, "is a scene, not a level");
+    // A level has about 300 objects; thousands more would stall every frame.
+    if (level.objectCount() > MAX_LEVEL_OBJECTS)
+        return LevelFailed(path, levelIndex,
+                           fmt::format("holds more than {} objects", MAX_LEVEL_OBJECTS).c_str());
+    engine::GameObject* root = engine::Instantiate(level, {0, 0, 0}, engine::math::kIdentity);
+    if (!root) return LevelFailed(path, levelIndex, "could not be built");
+    LevelInfo* info = root->GetComponent<LevelInfo>();
+    if (!info) return LevelFailed(path, levelIndex, "has no LevelInfo on its root");
     return info;
+}
+
+LevelInfo* LevelCreator::LevelFailed(const std::string& path, int levelIndex, const char* what) {
+    engine::Log::Error("Level template \"{}\" {}", path, what);
+    if (onLevelFailed) {
+        onLevelFailed(path);
+    } else {
+        failureMessage_ = fmt::format("Level {:02d} could not be loaded", levelIndex + 1);
+        engine::SceneManager::LoadScene(static_cast<int>(Constants::Scenes::MENU));
+    }
+    return nullptr;
+}
+
+std::string LevelCreator::TakeFailureMessage() {
+    return std::exchange(failureMessage_, {});
 }
 
 void LevelCreator::FindSpecialObjects() {
@@ -180,7 +194,7 @@ void LevelCreator::SetCamera() {
     auto* tracker = CameraControl::CameraTracker::Instance();
     tracker->SetTarget(dynamic_cast<engine::Component&>(*norixDark_).gameObject());
     tracker->StartTracking(CAMERA_START_DELAY);
-    CameraControl::CameraZoom::Instance()->SetCameraSize(Tarn::DefaultDataControl::Instance()->CameraZoom,
+    CameraControl::CameraZoom::Instance()->SetCameraSize(Tarn::DefaultDataControl::Instance()->CameraZoom(),
                                                          CAMERA_ZOOM_SPEED, CAMERA_START_DELAY, true);
 }
 

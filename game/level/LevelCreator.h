@@ -40,9 +40,14 @@ class LevelCreator : public engine::Behaviour, public SceneInstance<LevelCreator
     std::vector<engine::Ref<Boss>> bosses; // every boss of the level, handed to each new player
     bool IsGrassEnable = false;            // the level's isGrassOn
 
-    // When a level has no template even in the "Normal" folder. Unset, the game goes back to the
-    // menu; a run started straight into a level sets it to stop with an error instead.
-    static inline std::function<void(const std::string& templatePath)> onMissingLevel;
+    // When a level cannot be played: no template even in the "Normal" folder, or one that does not
+    // load or build. Unset, the game goes back to the menu; a run started straight into a level sets
+    // it to stop with an error instead.
+    static constexpr int MAX_LEVEL_OBJECTS = 5000; // nested templates included
+    static inline std::function<void(const std::string& templatePath)> onLevelFailed;
+    // Without the hook, the text the menu shows about the level that could not be played; empty once
+    // taken, or when none failed.
+    static std::string TakeFailureMessage();
 
     static void Describe(engine::TypeBuilder<LevelCreator>& b);
 
@@ -63,6 +68,9 @@ class LevelCreator : public engine::Behaviour, public SceneInstance<LevelCreator
 
   private:
     LevelInfo* InstantiateLevel(int levelIndex);
+    // Logs why the level cannot be played and tells the app (or goes back to the menu); null.
+    static LevelInfo* LevelFailed(const std::string& path, int levelIndex, const char* what);
+    static inline std::string failureMessage_;
     void FindSpecialObjects();
     void SetStones();
     void SetGameContinue();

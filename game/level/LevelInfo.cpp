@@ -40,7 +40,7 @@ void LevelInfo::SetGrass() {
 // Gold is offered only on a level's first completion.
 void LevelInfo::SetGolds() {
     auto* progress = Tarn::PlayerDataControl::Instance();
-    if (progress->SelectedLevel >= progress->CurrentLevel) return;
+    if (progress->SelectedLevel >= progress->CurrentLevel()) return;
     for (Gold* gold : GetComponentsInChildren<Gold>())
         engine::Destroy(&gold->gameObject());
 }

@@ -24,6 +24,9 @@ class ButtonPosititonsData {
         v.Member("JUMP_CURRENT", &ButtonPosititonsData::JUMP_CURRENT);
     }
 
+    // A position that is not finite is forgotten (the button goes back to its laid-out place).
+    bool Repair();
+
     bool operator==(const ButtonPosititonsData&) const = default;
 };
 

@@ -1,7 +1,8 @@
 // The settings record: sound, music, camera, controls, seen screens and rating-prompt state.
-// The in-class values are those of a new record; SaveLoad writes the first-launch defaults.
+// The in-class values are those of a first launch; -1 in a stored file marks a value never set.
 #pragma once
 #include "game/core/ControlType.h"
+#include "game/core/GameConstants.h"
 
 namespace Tarn {
 
@@ -9,20 +10,20 @@ class DefaultData {
   public:
     static constexpr const char* NRBF_NAME = "Tarn.DefaultData";
 
-    int VERSION = -1;
+    int VERSION = 0;
     bool IS_SOUND_ON = true;
     bool IS_MUSIC_ON = true;
-    float CAMERA_ZOOM = -1;
-    float CAMERA_HEIGHT_OFFSET = -1;
+    float CAMERA_ZOOM = Constants::GameConstants::CAMERA_ZOOM_DEFAULT; // CAMERA_ZOOM_MIN ... _MAX
+    float CAMERA_HEIGHT_OFFSET = 0;                                    // CAMERA_HEIGHT_OFFSET_MIN ... _MAX
     Constants::ControlType CONTROL_TYPE = Constants::ControlType::BUTTONS;
-    int SWIPE_SENSITIVITY = -1;
+    int SWIPE_SENSITIVITY = Constants::GameConstants::SWIPE_SENSITIVITY_DEFAULT; // 15 (most sensitive) ... 75
     bool IS_FIRST_SETTINGS_SHOWED = false;
     bool IS_START_STORY_SHOWED = false;
     bool IS_HELP_SCREEN_0_SHOWED = false;
     bool IS_HELP_SCREEN_1_SHOWED = false;
     bool IS_ADS_REMOVED = false;
     bool IS_RATE_US_COMPLETE = false;
-    int RATE_SCREEN_SHOW_INDEX = -1;
+    int RATE_SCREEN_SHOW_INDEX = 0; // the entry of the remote RATE_SCREEN_SHOW that is the next prompt's
 
     // In declaration order, which is the order in the file.
     template <class V> static void Members(V& v) {
@@ -41,6 +42,9 @@ class DefaultData {
         v.Member("IS_RATE_US_COMPLETE", &DefaultData::IS_RATE_US_COMPLETE);
         v.Member("RATE_SCREEN_SHOW_INDEX", &DefaultData::RATE_SCREEN_SHOW_INDEX);
     }
+
+    // Brings loaded values into their ranges (see RecordRepair); true when one changed.
+    bool Repair();
 
     bool operator==(const DefaultData&) const = default;
 };

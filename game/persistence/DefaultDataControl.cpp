@@ -25,59 +25,24 @@ void DefaultDataControl::LoadData() {
     LoadRemoteConfigsData();
 }
 
-// A missing file leaves the values as they are.
 void DefaultDataControl::LoadDefaultData() {
-    auto loaded = SaveLoad::LoadData<DefaultData>(FileNames::DEFAULT_DATA_SAVE_FILE_NAME);
-    if (!loaded) return;
-    DEFAULT_DATA = *loaded;
-    const DefaultData& d = DEFAULT_DATA;
-    Version = d.VERSION;
-    IsSoundOn = d.IS_SOUND_ON;
-    IsMusicOn = d.IS_MUSIC_ON;
-    CameraZoom = d.CAMERA_ZOOM;
-    CameraHeightOffset = d.CAMERA_HEIGHT_OFFSET;
-    Control_Type = d.CONTROL_TYPE;
-    SwipeSensitivity = d.SWIPE_SENSITIVITY;
-    IsFirstSettingsShowed = d.IS_FIRST_SETTINGS_SHOWED;
-    IsStartStoryShowed = d.IS_START_STORY_SHOWED;
-    IsHelpScreen_0_Showed = d.IS_HELP_SCREEN_0_SHOWED;
-    IsHelpScreen_1_Showed = d.IS_HELP_SCREEN_1_SHOWED;
-    IsAdsRemoved = d.IS_ADS_REMOVED;
-    IsRateUsComplete = d.IS_RATE_US_COMPLETE;
-    RateScreenShowIndex = d.RATE_SCREEN_SHOW_INDEX;
+    if (auto loaded = SaveLoad::LoadData<DefaultData>(FileNames::DEFAULT_DATA_SAVE_FILE_NAME))
+        data_ = *loaded;
 }
 
 void DefaultDataControl::LoadRemoteConfigsData() {
-    auto loaded = SaveLoad::LoadData<RemoteConfigsData>(FileNames::REMOTE_CONFIGS_DATA_NAME);
-    if (!loaded) return;
-    REMOTE_CONFIGS_DATA = *loaded;
-    ApplyRemoteConfigs();
+    if (auto loaded = SaveLoad::LoadData<RemoteConfigsData>(FileNames::REMOTE_CONFIGS_DATA_NAME))
+        remote_ = *loaded;
 }
 
 void DefaultDataControl::SaveDefaultData() {
-    DefaultData& d = DEFAULT_DATA;
-    d.VERSION = Version;
-    d.IS_SOUND_ON = IsSoundOn;
-    d.IS_MUSIC_ON = IsMusicOn;
-    d.CAMERA_ZOOM = CameraZoom;
-    d.CAMERA_HEIGHT_OFFSET = CameraHeightOffset;
-    d.CONTROL_TYPE = Control_Type;
-    d.SWIPE_SENSITIVITY = SwipeSensitivity;
-    d.IS_FIRST_SETTINGS_SHOWED = IsFirstSettingsShowed;
-    d.IS_START_STORY_SHOWED = IsStartStoryShowed;
-    d.IS_HELP_SCREEN_0_SHOWED = IsHelpScreen_0_Showed;
-    d.IS_HELP_SCREEN_1_SHOWED = IsHelpScreen_1_Showed;
-    d.IS_ADS_REMOVED = IsAdsRemoved;
-    d.IS_RATE_US_COMPLETE = IsRateUsComplete;
-    d.RATE_SCREEN_SHOW_INDEX = RateScreenShowIndex;
-    SaveLoad::SaveData(d, FileNames::DEFAULT_DATA_SAVE_FILE_NAME);
+    SaveLoad::SaveData(data_, FileNames::DEFAULT_DATA_SAVE_FILE_NAME);
 }
 
 // The held array keeps its three entries: a longer fetched list is cut to them rather than written
-// past the end. The properties are applied from the held record, not reread from the file, so values
-// that could not be saved still take effect.
+// past the end. The held record changes even when it cannot be saved, so fresh values take effect.
 void DefaultDataControl::SaveRemoteConfigsData(const RemoteConfigsData& remoteConfigsData) {
-    RemoteConfigsData& held = REMOTE_CONFIGS_DATA;
+    RemoteConfigsData& held = remote_;
     const IntArray given = remoteConfigsData.RATE_SCREEN_SHOW; // the caller may pass the held record itself
     held.INTERSTITIAL_ADS_DURATION = remoteConfigsData.INTERSTITIAL_ADS_DURATION;
     held.MIN_PLAY_COUNT_FOR_INTERSTITAL_SHOW = remoteConfigsData.MIN_PLAY_COUNT_FOR_INTERSTITAL_SHOW;
@@ -90,78 +55,60 @@ void DefaultDataControl::SaveRemoteConfigsData(const RemoteConfigsData& remoteCo
     held.DIFFICULTY = remoteConfigsData.DIFFICULTY;
     held.WATCH_ADS_COUNT_FOR_DEATH_CONTINUE = remoteConfigsData.WATCH_ADS_COUNT_FOR_DEATH_CONTINUE;
     SaveLoad::SaveData(held, FileNames::REMOTE_CONFIGS_DATA_NAME);
-    ApplyRemoteConfigs();
-}
-
-void DefaultDataControl::ApplyRemoteConfigs() {
-    const RemoteConfigsData& r = REMOTE_CONFIGS_DATA;
-    InterstitialAdsDuration = r.INTERSTITIAL_ADS_DURATION;
-    MinPlayCountForInterstitialShow = r.MIN_PLAY_COUNT_FOR_INTERSTITAL_SHOW;
-    RateScreenShow = r.RATE_SCREEN_SHOW;
-    Difficulty = r.DIFFICULTY;
-    WatchAdsCountForDeathContinue = r.WATCH_ADS_COUNT_FOR_DEATH_CONTINUE;
 }
 
 void DefaultDataControl::SetSoundOnOff(bool isOn) {
-    IsSoundOn = isOn;
-    SaveDefaultData();
+    Set(&DefaultData::IS_SOUND_ON, isOn);
 }
 
 void DefaultDataControl::SetMusicOnOff(bool isOn) {
-    IsMusicOn = isOn;
-    SaveDefaultData();
+    Set(&DefaultData::IS_MUSIC_ON, isOn);
 }
 
 void DefaultDataControl::SetSwipeSensitivity(int swipeSensitivity) {
-    SwipeSensitivity = swipeSensitivity;
-    SaveDefaultData();
+    Set(&DefaultData::SWIPE_SENSITIVITY, swipeSensitivity);
 }
 
 void DefaultDataControl::SetControlType(Constants::ControlType controlType) {
-    Control_Type = controlType;
-    SaveDefaultData();
+    Set(&DefaultData::CONTROL_TYPE, controlType);
 }
 
 void DefaultDataControl::SetCameraHeightOffset(float cameraHeightOffset) {
-    CameraHeightOffset = cameraHeightOffset;
-    SaveDefaultData();
+    Set(&DefaultData::CAMERA_HEIGHT_OFFSET, cameraHeightOffset);
 }
 
 void DefaultDataControl::SetFirstSettingsShow(bool isShow) {
-    IsFirstSettingsShowed = isShow;
-    SaveDefaultData();
+    Set(&DefaultData::IS_FIRST_SETTINGS_SHOWED, isShow);
 }
 
 void DefaultDataControl::SetStartStoryShowed(bool isShow) {
-    IsStartStoryShowed = isShow;
-    SaveDefaultData();
+    Set(&DefaultData::IS_START_STORY_SHOWED, isShow);
 }
 
 void DefaultDataControl::SetCameraZoom(float zoomValue) {
-    CameraZoom = zoomValue;
-    SaveDefaultData();
+    Set(&DefaultData::CAMERA_ZOOM, zoomValue);
 }
 
 void DefaultDataControl::SetHelpScreenShowed(int helpScreenIndex, bool isShow) {
     if (helpScreenIndex == Constants::HelpScreens::HELP_SCREEN_0_SHOW_LEVEL_INDEX)
-        IsHelpScreen_0_Showed = isShow;
+        data_.IS_HELP_SCREEN_0_SHOWED = isShow;
     if (helpScreenIndex == Constants::HelpScreens::HELP_SCREEN_1_SHOW_LEVEL_INDEX)
-        IsHelpScreen_1_Showed = isShow;
+        data_.IS_HELP_SCREEN_1_SHOWED = isShow;
     SaveDefaultData();
 }
 
 void DefaultDataControl::SetRateUsScreenShowComplete() {
-    IsRateUsComplete = true;
-    SaveDefaultData();
+    Set(&DefaultData::IS_RATE_US_COMPLETE, true);
 }
 
 // Past the last entry the prompt is finished for good and the index stays where it was.
 void DefaultDataControl::SetRateScreenShowIndex(int rateScreenShowIndex) {
-    const size_t count = RateScreenShow ? RateScreenShow->size() : 0;
+    const IntArray& counts = RateScreenShow();
+    const size_t count = counts ? counts->size() : 0;
     if (rateScreenShowIndex < static_cast<int>(count))
-        RateScreenShowIndex = rateScreenShowIndex;
+        data_.RATE_SCREEN_SHOW_INDEX = rateScreenShowIndex;
     else
-        IsRateUsComplete = true;
+        data_.IS_RATE_US_COMPLETE = true;
     SaveDefaultData();
 }
 

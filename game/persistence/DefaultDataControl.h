@@ -1,6 +1,6 @@
 // Owner of the device settings and of the last known remote configuration, loaded from their record
-// files by SaveLoad at launch. A plain assignment to a property does not save; the Set operations
-// change one value and write the settings file at once.
+// files by SaveLoad at launch. The records are held as they are stored and read through accessors;
+// the Set operations change one value and write the settings file at once.
 #pragma once
 #include "engine/core/ComponentRegistry.h"
 #include "game/core/ControlType.h"
@@ -14,39 +14,44 @@ namespace Tarn {
 
 class DefaultDataControl : public Game::Singleton<DefaultDataControl> {
   public:
-    DefaultData DEFAULT_DATA;
-    int Version = 0;
-    bool IsSoundOn = false;
-    bool IsMusicOn = false;
-    float CameraZoom = 0;
-    float CameraHeightOffset = 0; // -1.5 ... 1.5
-    Constants::ControlType Control_Type = Constants::ControlType::BUTTONS;
-    int SwipeSensitivity = 0; // threshold, 15 (most sensitive) ... 75
-    bool IsFirstSettingsShowed = false;
-    bool IsStartStoryShowed = false;
-    bool IsHelpScreen_0_Showed = false;
-    bool IsHelpScreen_1_Showed = false;
-    bool IsAdsRemoved = false;
-    bool IsRateUsComplete = false;
-    int RateScreenShowIndex = 0; // the entry of RateScreenShow that is the next prompt's play count
-
-    RemoteConfigsData REMOTE_CONFIGS_DATA;
-    int InterstitialAdsDuration = 0; // seconds
-    int MinPlayCountForInterstitialShow = 0;
-    IntArray RateScreenShow; // the same array as REMOTE_CONFIGS_DATA's
-    Constants::DifficultyLevel Difficulty = Constants::DifficultyLevel::NONE;
-    int WatchAdsCountForDeathContinue = 0;
-
     // Not stored: the coming game scene is a fresh start of the level, not a restart after death.
     bool IsLevelFirstStart = true;
 
     static void Describe(engine::TypeBuilder<DefaultDataControl>& b);
 
+    // The held records. Changing them directly does not save; the Set operations do.
+    const DefaultData& Data() const { return data_; }
+    DefaultData& Data() { return data_; }
+    const RemoteConfigsData& RemoteConfigs() const { return remote_; }
+    RemoteConfigsData& RemoteConfigs() { return remote_; }
+
+    int Version() const { return data_.VERSION; }
+    bool IsSoundOn() const { return data_.IS_SOUND_ON; }
+    bool IsMusicOn() const { return data_.IS_MUSIC_ON; }
+    float CameraZoom() const { return data_.CAMERA_ZOOM; }
+    float CameraHeightOffset() const { return data_.CAMERA_HEIGHT_OFFSET; }
+    Constants::ControlType Control_Type() const { return data_.CONTROL_TYPE; }
+    int SwipeSensitivity() const { return data_.SWIPE_SENSITIVITY; }
+    bool IsFirstSettingsShowed() const { return data_.IS_FIRST_SETTINGS_SHOWED; }
+    bool IsStartStoryShowed() const { return data_.IS_START_STORY_SHOWED; }
+    bool IsHelpScreen_0_Showed() const { return data_.IS_HELP_SCREEN_0_SHOWED; }
+    bool IsHelpScreen_1_Showed() const { return data_.IS_HELP_SCREEN_1_SHOWED; }
+    bool IsAdsRemoved() const { return data_.IS_ADS_REMOVED; }
+    bool IsRateUsComplete() const { return data_.IS_RATE_US_COMPLETE; }
+    int RateScreenShowIndex() const { return data_.RATE_SCREEN_SHOW_INDEX; }
+
+    int InterstitialAdsDuration() const { return remote_.INTERSTITIAL_ADS_DURATION; }
+    int MinPlayCountForInterstitialShow() const { return remote_.MIN_PLAY_COUNT_FOR_INTERSTITAL_SHOW; }
+    const IntArray& RateScreenShow() const { return remote_.RATE_SCREEN_SHOW; }
+    Constants::DifficultyLevel Difficulty() const { return remote_.DIFFICULTY; }
+    int WatchAdsCountForDeathContinue() const { return remote_.WATCH_ADS_COUNT_FOR_DEATH_CONTINUE; }
+
+    // Both records from their files; a missing file leaves a record as it is.
     void LoadData();
     void LoadDefaultData();
     void LoadRemoteConfigsData();
     void SaveDefaultData();
-    // Takes freshly fetched values into the held record, writes it and applies it to the properties.
+    // Takes freshly fetched values into the held record and writes it.
     void SaveRemoteConfigsData(const RemoteConfigsData& remoteConfigsData);
 
     void SetSoundOnOff(bool isOn);
@@ -63,7 +68,14 @@ class DefaultDataControl : public Game::Singleton<DefaultDataControl> {
     void SetRateScreenShowIndex(int rateScreenShowIndex);
 
   private:
-    void ApplyRemoteConfigs();
+    // Changes one value of the settings and writes them.
+    template <class T> void Set(T DefaultData::*member, T value) {
+        data_.*member = value;
+        SaveDefaultData();
+    }
+
+    DefaultData data_;
+    RemoteConfigsData remote_;
 };
 
 } // namespace Tarn

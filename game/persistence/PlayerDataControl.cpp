@@ -8,6 +8,9 @@
 #include "game/persistence/FileNames.h"
 #include "game/persistence/SaveLoad.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace Tarn {
 
 using Constants::GameConstants;
@@ -22,26 +25,28 @@ void PlayerDataControl::Describe(engine::TypeBuilder<PlayerDataControl>& b) {
     b.Op("T_SetCurrentLevel", &PlayerDataControl::T_SetCurrentLevel);
 }
 
-// A missing file leaves the values as they are.
+namespace {
+
+// Gold and counters stop at the ends of int instead of wrapping.
+int SaturatingAdd(int value, int amount) {
+    int sum = 0;
+    if (!__builtin_add_overflow(value, amount, &sum)) return std::max(sum, 0);
+    return amount > 0 ? std::numeric_limits<int>::max() : 0;
+}
+
+} // namespace
+
 void PlayerDataControl::LoadPlayerData() {
-    auto loaded = SaveLoad::LoadData<PlayerData>(FileNames::PLAYER_DATA_NAME);
-    if (!loaded) return;
-    PLAYER_DATA = *loaded;
-    CurrentLevel = PLAYER_DATA.CURRENT_LEVEL;
-    TotalGolds = PLAYER_DATA.TOTAL_GOLDS;
-    TotalPlay = PLAYER_DATA.TOTAL_PLAY;
+    if (auto loaded = SaveLoad::LoadData<PlayerData>(FileNames::PLAYER_DATA_NAME)) data_ = *loaded;
 }
 
 void PlayerDataControl::LoadData() {
     LoadPlayerData();
-    SelectedLevel = CurrentLevel;
+    SelectedLevel = data_.CURRENT_LEVEL;
 }
 
 void PlayerDataControl::SavePlayerData() {
-    PLAYER_DATA.CURRENT_LEVEL = CurrentLevel;
-    PLAYER_DATA.TOTAL_GOLDS = TotalGolds;
-    PLAYER_DATA.TOTAL_PLAY = TotalPlay;
-    SaveLoad::SaveData(PLAYER_DATA, FileNames::PLAYER_DATA_NAME);
+    SaveLoad::SaveData(data_, FileNames::PLAYER_DATA_NAME);
 }
 
 void PlayerDataControl::SetSelectedLevel(int levelIndex) {
@@ -49,22 +54,29 @@ void PlayerDataControl::SetSelectedLevel(int levelIndex) {
 }
 
 void PlayerDataControl::AddGolds(int goldAmount) {
-    TotalGolds += goldAmount;
+    data_.TOTAL_GOLDS = SaturatingAdd(data_.TOTAL_GOLDS, goldAmount);
     SavePlayerData();
 }
 
+bool PlayerDataControl::AdvanceSelection() {
+    const bool frontier = SelectedLevel == data_.CURRENT_LEVEL;
+    SelectedLevel += 1;
+    if (frontier) data_.CURRENT_LEVEL = SelectedLevel; // else a replay of an earlier level
+    return frontier;
+}
+
 void PlayerDataControl::NextLevel() {
-    if (SelectedLevel == CurrentLevel) {
-        SelectedLevel += 1;
-        CurrentLevel = SelectedLevel;
-        SavePlayerData();
-    } else {
-        SelectedLevel += 1; // a replay of an earlier level: the frontier stays
-    }
+    if (AdvanceSelection()) SavePlayerData();
+}
+
+void PlayerDataControl::CompleteLevel(int golds) {
+    AdvanceSelection();
+    data_.TOTAL_GOLDS = SaturatingAdd(data_.TOTAL_GOLDS, golds);
+    SavePlayerData();
 }
 
 void PlayerDataControl::AddPlay() {
-    TotalPlay += 1;
+    data_.TOTAL_PLAY = SaturatingAdd(data_.TOTAL_PLAY, 1);
     SavePlayerData();
 }
 
@@ -79,11 +91,12 @@ void PlayerDataControl::LoadCurrentLevel() {
 
 // Only a first play of the frontier level shows a help screen, never a replay.
 bool PlayerDataControl::IsShowHelpScreen() const {
-    if (SelectedLevel != CurrentLevel) return false;
+    if (SelectedLevel != CurrentLevel()) return false;
     const DefaultDataControl* settings = DefaultDataControl::Instance();
     return (SelectedLevel == HelpScreens::HELP_SCREEN_0_SHOW_LEVEL_INDEX &&
-            !settings->IsHelpScreen_0_Showed) ||
-           (CurrentLevel == HelpScreens::HELP_SCREEN_1_SHOW_LEVEL_INDEX && !settings->IsHelpScreen_1_Showed);
+            !settings->IsHelpScreen_0_Showed()) ||
+           (CurrentLevel() == HelpScreens::HELP_SCREEN_1_SHOW_LEVEL_INDEX &&
+            !settings->IsHelpScreen_1_Showed());
 }
 
 bool PlayerDataControl::IsAllReadyLevelsCompleted() const {
@@ -95,8 +108,7 @@ bool PlayerDataControl::IsGameCompleted() const {
 }
 
 int PlayerDataControl::GetTotalLevelCount() const {
-    return GameConstants::TOTAL_BLUE_STONES + GameConstants::TOTAL_GREEN_STONES +
-           GameConstants::TOTAL_RED_STONES;
+    return GameConstants::LEVEL_COUNT;
 }
 
 Constants::StoneType PlayerDataControl::GetLevelStoneType() const {
@@ -107,7 +119,7 @@ Constants::StoneType PlayerDataControl::GetLevelStoneType() const {
 }
 
 void PlayerDataControl::T_SetCurrentLevel(int levelIndex) {
-    CurrentLevel = levelIndex;
+    data_.CURRENT_LEVEL = levelIndex;
     SelectedLevel = levelIndex;
     SavePlayerData();
 }

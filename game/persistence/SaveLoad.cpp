@@ -4,8 +4,6 @@
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/DataPath.h"
 #include "engine/storage/Prefs.h"
-#include "game/core/GameConstants.h"
-#include "game/core/RemoteConstants.h"
 #include "game/persistence/ButtonPosititonsData.h"
 #include "game/persistence/DefaultData.h"
 #include "game/persistence/DefaultDataControl.h"
@@ -14,95 +12,21 @@
 #include "game/persistence/PlayerDataControl.h"
 #include "game/persistence/RemoteConfigsData.h"
 
+#include <chrono>
 #include <filesystem>
-#include <fstream>
+#include <thread>
 
 namespace Tarn {
 
-using Constants::GameConstants;
-using Constants::RemoteConstants;
 using engine::Log;
 
 namespace {
 
 // Records are a few hundred bytes; a file far larger is foreign and is not read into memory.
 constexpr std::uintmax_t MAX_RECORD_FILE_SIZE = 1 << 20;
-
-std::optional<std::vector<uint8_t>> ReadFile(const std::string& path, std::string& problem) {
-    std::error_code ec;
-    const std::uintmax_t size = std::filesystem::file_size(path, ec);
-    if (ec) {
-        problem = ec.message();
-        return std::nullopt;
-    }
-    if (size > MAX_RECORD_FILE_SIZE) {
-        problem = "larger than any record";
-        return std::nullopt;
-    }
-    std::vector<uint8_t> bytes(static_cast<size_t>(size));
-    std::ifstream in(path, std::ios::binary);
-    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (!in || static_cast<std::uintmax_t>(in.gcount()) != size) {
-        problem = "cannot be read";
-        return std::nullopt;
-    }
-    return bytes;
-}
-
-DefaultData FirstLaunchDefaultData() {
-    DefaultData d;
-    d.VERSION = 0;
-    d.IS_SOUND_ON = true;
-    d.IS_MUSIC_ON = true;
-    d.CAMERA_ZOOM = GameConstants::CAMERA_ZOOM_DEFAULT;
-    d.CAMERA_HEIGHT_OFFSET = 0;
-    d.CONTROL_TYPE = Constants::ControlType::BUTTONS;
-    d.SWIPE_SENSITIVITY = GameConstants::SWIPE_SENSITIVITY_DEFAULT;
-    d.RATE_SCREEN_SHOW_INDEX = 0;
-    return d;
-}
-
-DefaultData Repaired(DefaultData d) {
-    if (d.VERSION == -1) d.VERSION = 0;
-    if (d.RATE_SCREEN_SHOW_INDEX == -1) d.RATE_SCREEN_SHOW_INDEX = 0;
-    return d;
-}
-
-PlayerData Repaired(PlayerData d) {
-    if (d.CURRENT_LEVEL == -1) d.CURRENT_LEVEL = 0;
-    if (d.TOTAL_GOLDS == -1) d.TOTAL_GOLDS = 0;
-    if (d.TOTAL_PLAY == -1) d.TOTAL_PLAY = 0;
-    return d;
-}
-
-RemoteConfigsData FirstLaunchRemoteConfigsData() {
-    RemoteConfigsData d;
-    d.INTERSTITIAL_ADS_DURATION = RemoteConstants::INTERSTITIAL_ADS_DURATION;
-    d.MIN_PLAY_COUNT_FOR_INTERSTITAL_SHOW = RemoteConstants::MIN_PLAY_COUNT_FOR_INTERSTITIAL_SHOW;
-    d.RATE_SCREEN_SHOW = RemoteConfigsData::DefaultRateScreenShow();
-    d.DIFFICULTY = RemoteConstants::DIFFICULTY;
-    d.WATCH_ADS_COUNT_FOR_DEATH_CONTINUE = RemoteConstants::WATCH_ADS_COUNT_FOR_DEATH_CONTINUE;
-    return d;
-}
-
-RemoteConfigsData Repaired(RemoteConfigsData d) {
-    if (d.INTERSTITIAL_ADS_DURATION == -1)
-        d.INTERSTITIAL_ADS_DURATION = RemoteConstants::INTERSTITIAL_ADS_DURATION;
-    if (d.MIN_PLAY_COUNT_FOR_INTERSTITAL_SHOW == -1)
-        d.MIN_PLAY_COUNT_FOR_INTERSTITAL_SHOW = RemoteConstants::MIN_PLAY_COUNT_FOR_INTERSTITIAL_SHOW;
-    if (!d.RATE_SCREEN_SHOW) {
-        d.RATE_SCREEN_SHOW = RemoteConfigsData::DefaultRateScreenShow();
-    } else if (d.RATE_SCREEN_SHOW->size() != RemoteConfigsData::RATE_SCREEN_SHOW_COUNT) {
-        // Another length would index out of range in the rating rules.
-        Log::Warning("RATE_SCREEN_SHOW holds {} values instead of {}; using the built-in ones",
-                     d.RATE_SCREEN_SHOW->size(), RemoteConfigsData::RATE_SCREEN_SHOW_COUNT);
-        d.RATE_SCREEN_SHOW = RemoteConfigsData::DefaultRateScreenShow();
-    }
-    if (d.DIFFICULTY == Constants::DifficultyLevel::NONE) d.DIFFICULTY = RemoteConstants::DIFFICULTY;
-    if (d.WATCH_ADS_COUNT_FOR_DEATH_CONTINUE == -1)
-        d.WATCH_ADS_COUNT_FOR_DEATH_CONTINUE = RemoteConstants::WATCH_ADS_COUNT_FOR_DEATH_CONTINUE;
-    return d;
-}
+// A read that fails is tried this many times before the file counts as unreadable for the run.
+constexpr int READ_ATTEMPTS = 3;
+constexpr auto READ_RETRY_PAUSE = std::chrono::milliseconds(20);
 
 } // namespace
 
@@ -119,40 +43,91 @@ std::string SaveLoad::FilePath(const std::string& fileName) {
     return engine::DataPath::Get() + fileName + ".dat";
 }
 
-// A file that does not decode is not lost: it is kept as NAME.dat.bad, and the backup of the last
-// good save (NAME.dat.bak) is used and put back in its place when it decodes. Otherwise the record
-// counts as missing, so the set-up steps write its defaults.
-void SaveLoad::LoadFile(const std::string& fileName, const Decode& decode) {
-    const std::string path = FilePath(fileName);
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) {
-        Log::Warning("File not found!");
-        return;
-    }
-    std::string problem;
-    if (auto bytes = ReadFile(path, problem); bytes && TryDecode(*bytes, decode, problem)) return;
-
-    const std::string bad = path + ".bad";
-    Log::Warning("{} is damaged ({}); kept as {}", path, problem, bad);
-    std::filesystem::rename(path, bad, ec);
-    if (ec) Log::Warning("Cannot keep {}: {}", bad, ec.message());
-
-    const std::string bak = path + ".bak";
-    if (auto bytes = ReadFile(bak, problem); bytes && TryDecode(*bytes, decode, problem)) {
-        Log::Warning("{} restored from {}", path, bak);
-        try {
-            engine::AtomicFile::Write(path, *bytes);
-        } catch (const std::exception& e) {
-            Log::Error("Save Error: {}", e.what());
-        }
-        return;
-    }
-    Log::Warning("{} has no usable backup ({}); using the defaults", path, problem);
+void SaveLoad::SetReader(Reader reader) {
+    reader_ = std::move(reader);
 }
 
-bool SaveLoad::TryDecode(const std::vector<uint8_t>& bytes, const Decode& decode, std::string& problem) {
+engine::RegularFile::Result SaveLoad::Read(const std::string& path) {
+    return reader_ ? reader_(path) : engine::RegularFile::Read(path, MAX_RECORD_FILE_SIZE);
+}
+
+// Only a file read whole that does not decode is damaged: it is kept as NAME.dat.bad and the backup
+// of the last good save (NAME.dat.bak) takes its place. A missing file is also restored from its
+// backup. A file that could not be read (after a few tries) is left alone and never saved over this
+// run; its backup, if any, gives the values to play on with. With no usable record at all the record
+// counts as missing, so the set-up steps write its defaults.
+void SaveLoad::LoadFile(const std::string& fileName, const Decode& decode) {
+    using Status = engine::RegularFile::Status;
+    const std::string path = FilePath(fileName);
+    const std::string bak = path + ".bak";
+    engine::RegularFile::Result file = Read(path);
+    for (int attempt = 1; file.status == Status::ReadError && attempt < READ_ATTEMPTS; ++attempt) {
+        std::this_thread::sleep_for(READ_RETRY_PAUSE);
+        file = Read(path);
+    }
+    std::string problem;
+    if (file.status == Status::ReadError) {
+        Log::Error("{} cannot be read ({}); it is left as it is and not saved over", path, file.problem);
+        fileStates_[path] = FileState::Unread;
+        SaveFailed();
+        if (TryDecode(Read(bak), decode, problem)) Log::Warning("Playing on with {}", bak);
+        return;
+    }
+    if (file.status == Status::Missing) {
+        Log::Warning("File not found! {}", path);
+        fileStates_[path] = FileState::NoRecord;
+        Restore(path, bak, decode);
+        return;
+    }
+    if (TryDecode(file, decode, problem)) {
+        fileStates_[path] = FileState::Good;
+        KeepFirstBackup(bak, file.bytes);
+        return;
+    }
+    const std::string bad = path + ".bad";
+    Log::Warning("{} is damaged ({}); kept as {}", path, problem, bad);
+    std::error_code ec;
+    std::filesystem::rename(path, bad, ec);
+    if (ec) Log::Warning("Cannot keep {}: {}", bad, ec.message());
+    fileStates_[path] = FileState::NoRecord;
+    if (!Restore(path, bak, decode)) Log::Warning("{} has no usable backup; using the defaults", path);
+}
+
+// A file written only once (the button layout, say) has a backup from the first launch that reads it.
+void SaveLoad::KeepFirstBackup(const std::string& bak, const std::vector<uint8_t>& bytes) {
+    if (Read(bak).status != engine::RegularFile::Status::Missing) return;
     try {
-        decode(bytes);
+        engine::AtomicFile::Write(bak, bytes);
+    } catch (const std::exception& e) {
+        Log::Warning("No backup kept: {}", e.what());
+    }
+}
+
+// Puts a backup that decodes back in the main file's place; its values are used even when that fails.
+bool SaveLoad::Restore(const std::string& path, const std::string& bak, const Decode& decode) {
+    engine::RegularFile::Result backup = Read(bak);
+    std::string problem;
+    if (backup.status == engine::RegularFile::Status::Missing || !TryDecode(backup, decode, problem))
+        return false;
+    try {
+        engine::AtomicFile::Write(path, backup.bytes);
+        fileStates_[path] = FileState::Good;
+        Log::Warning("{} restored from {}", path, bak);
+    } catch (const std::exception& e) {
+        Log::Error("Save Error: {}", e.what());
+        SaveFailed();
+    }
+    return true;
+}
+
+bool SaveLoad::TryDecode(const engine::RegularFile::Result& file, const Decode& decode,
+                         std::string& problem) {
+    if (!file.ok()) {
+        problem = file.problem;
+        return false;
+    }
+    try {
+        decode(file.bytes);
         return true;
     } catch (const NrbfError& e) {
         problem = e.what();
@@ -160,12 +135,41 @@ bool SaveLoad::TryDecode(const std::vector<uint8_t>& bytes, const Decode& decode
     }
 }
 
-void SaveLoad::SaveFile(const std::string& fileName, const std::vector<uint8_t>& bytes) {
+// Only a file known to hold a good record becomes the backup, so that the one good copy is never
+// replaced by a damaged or missing one.
+bool SaveLoad::SaveFile(const std::string& fileName, const std::vector<uint8_t>& bytes) {
+    const std::string path = FilePath(fileName);
+    FileState& state = fileStates_[path];
+    if (state == FileState::Unread) {
+        Log::Error("Save Error: {} is not saved over, as it could not be read", path);
+        SaveFailed();
+        return false;
+    }
     try {
-        engine::AtomicFile::Write(FilePath(fileName), bytes, true);
+        engine::AtomicFile::Write(path, bytes, state != FileState::NoRecord);
+        state = FileState::Good;
+        return true;
     } catch (const std::exception& e) {
         Log::Error("Save Error: {}", e.what());
+        SaveFailed();
+        return false;
     }
+}
+
+void SaveLoad::NewRun() {
+    fileStates_.clear();
+    failedSaves_ = 0;
+    noticeTaken_ = false;
+}
+
+void SaveLoad::SaveFailed() {
+    ++failedSaves_;
+}
+
+bool SaveLoad::TakeUnsavedNotice() {
+    if (!SavesFailed() || noticeTaken_) return false;
+    noticeTaken_ = true;
+    return true;
 }
 
 std::string SaveLoad::GetGeneral(const std::string& description) {
@@ -216,27 +220,31 @@ void SaveLoad::SetFirstData(bool isHardReset) {
     SetRemoteConfigsData(isHardReset);
 }
 
+// A record is written when it is new, was repaired, or (settings, progress, remote values) always, so
+// that its file and backup exist from the first launch on.
 void SaveLoad::SaveDefaultData(bool isHardReset) {
     auto loaded = LoadData<DefaultData>(FileNames::DEFAULT_DATA_SAVE_FILE_NAME);
-    SaveData(IsNew(isHardReset, loaded.has_value()) ? FirstLaunchDefaultData() : Repaired(*loaded),
+    SaveData(IsNew(isHardReset, loaded.has_value()) ? DefaultData{} : *loaded,
              FileNames::DEFAULT_DATA_SAVE_FILE_NAME);
 }
 
 void SaveLoad::SetButtonPositionsData(bool isHardReset) {
-    auto loaded = LoadData<ButtonPosititonsData>(FileNames::BUTTON_POSITIONS_DATA_NAME);
+    bool repaired = false;
+    auto loaded = LoadData<ButtonPosititonsData>(FileNames::BUTTON_POSITIONS_DATA_NAME, &repaired);
     if (IsNew(isHardReset, loaded.has_value()))
         SaveData(ButtonPosititonsData{}, FileNames::BUTTON_POSITIONS_DATA_NAME);
+    else if (repaired)
+        SaveData(*loaded, FileNames::BUTTON_POSITIONS_DATA_NAME);
 }
 
 void SaveLoad::SetPlayerData(bool isHardReset) {
     auto loaded = LoadData<PlayerData>(FileNames::PLAYER_DATA_NAME);
-    SaveData(IsNew(isHardReset, loaded.has_value()) ? PlayerData{0, 0, 0} : Repaired(*loaded),
-             FileNames::PLAYER_DATA_NAME);
+    SaveData(IsNew(isHardReset, loaded.has_value()) ? PlayerData{} : *loaded, FileNames::PLAYER_DATA_NAME);
 }
 
 void SaveLoad::SetRemoteConfigsData(bool isHardReset) {
     auto loaded = LoadData<RemoteConfigsData>(FileNames::REMOTE_CONFIGS_DATA_NAME);
-    SaveData(IsNew(isHardReset, loaded.has_value()) ? FirstLaunchRemoteConfigsData() : Repaired(*loaded),
+    SaveData(IsNew(isHardReset, loaded.has_value()) ? RemoteConfigsData{} : *loaded,
              FileNames::REMOTE_CONFIGS_DATA_NAME);
 }
 
@@ -249,6 +257,7 @@ void SaveLoad::SetTestValues() {
 // Registration comes first: a later copy removes itself and does nothing else.
 void SaveLoad::Awake() {
     if (!RegisterInstance(*this)) return;
+    NewRun();
     engine::Prefs::Open();
     SetFirstData(false);
 }

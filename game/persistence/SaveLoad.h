@@ -1,10 +1,12 @@
 // The persistence facade: the four record files in the data folder (created with their defaults on
-// the first launch, repaired on later ones), loading progress and settings into their owners before
-// the first frame, and typed access to the settings store. Placed in every scene; the first one
-// created registers itself as the Singleton and survives scene loads, later ones destroy themselves.
+// the first launch, repaired on later ones, each with a backup of its last good version), loading
+// progress and settings into their owners before the first frame, and typed access to the settings
+// store. Placed in every scene; the first one created registers itself as the Singleton and survives
+// scene loads, later ones destroy themselves.
 #pragma once
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
+#include "engine/core/RegularFile.h"
 #include "game/core/Singleton.h"
 #include "game/persistence/JSonList.h"
 #include "game/persistence/NrbfError.h"
@@ -13,6 +15,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <span>
 #include <string>
@@ -33,19 +36,33 @@ class SaveLoad : public Game::Singleton<SaveLoad> {
     // Data folder + fileName (which starts with "/") + ".dat".
     static std::string FilePath(const std::string& fileName);
 
-    // The record in the file, or nothing when the file is missing ("File not found!") or damaged
-    // beyond its backup (see LoadFile).
-    template <NrbfRecord T> static std::optional<T> LoadData(const std::string& fileName) {
+    // The record in the file, its values brought into range, or nothing when neither the file nor its
+    // backup holds one (see LoadFile). `repaired` tells that a value had to be changed.
+    template <NrbfRecord T>
+    static std::optional<T> LoadData(const std::string& fileName, bool* repaired = nullptr) {
         std::optional<T> record;
         LoadFile(fileName,
                  [&](std::span<const uint8_t> bytes) { record = NrbfRecordReader::Read<T>(bytes); });
+        bool changed = record && record->Repair();
+        if (repaired) *repaired = changed;
         return record;
     }
-    // Replaces the file atomically, keeping the previous one as NAME.dat.bak. Errors are logged as
-    // "Save Error: " and the error text; the caller is not told and the old file stays intact.
-    template <NrbfRecord T> static void SaveData(const T& data, const std::string& fileName) {
-        SaveFile(fileName, NrbfRecordWriter::Write(data));
+    // Replaces the file atomically, keeping the previous good one as NAME.dat.bak. A failure is logged
+    // ("Save Error: " and the error text), leaves the old file intact, and counts for SavesFailed().
+    template <NrbfRecord T> static bool SaveData(const T& data, const std::string& fileName) {
+        return SaveFile(fileName, NrbfRecordWriter::Write(data));
     }
+
+    // Forgets what this run knew of the files and its failed saves (done when the first SaveLoad wakes).
+    static void NewRun();
+    // True once a save of this run has failed (or was withheld to spare a file that could not be read).
+    static bool SavesFailed() { return failedSaves_ > 0; }
+    // True once, after the first failed save: the player is told then, not at every save.
+    static bool TakeUnsavedNotice();
+
+    // Reads a record file; tests put a failing reader here to play a disk that errs.
+    using Reader = std::function<engine::RegularFile::Result(const std::string& path)>;
+    static void SetReader(Reader reader);
 
     static std::string GetGeneral(const std::string& description);
     static void SetGeneral(const std::string& description, const std::string& value);
@@ -87,12 +104,29 @@ class SaveLoad : public Game::Singleton<SaveLoad> {
     void Start() override;
 
   private:
+    // What this run knows of a record file on disk.
+    enum class FileState {
+        Unknown,  // not read yet
+        Good,     // holds a sound record: the next save keeps it as the backup
+        NoRecord, // missing or damaged: the next save writes it without touching the backup
+        Unread,   // there but unreadable: never saved over this run
+    };
     using Decode = std::function<void(std::span<const uint8_t>)>;
     static void LoadFile(const std::string& fileName, const Decode& decode);
-    static bool TryDecode(const std::vector<uint8_t>& bytes, const Decode& decode, std::string& problem);
-    static void SaveFile(const std::string& fileName, const std::vector<uint8_t>& bytes);
+    static engine::RegularFile::Result Read(const std::string& path);
+    static bool TryDecode(const engine::RegularFile::Result& file, const Decode& decode,
+                          std::string& problem);
+    static void KeepFirstBackup(const std::string& bak, const std::vector<uint8_t>& bytes);
+    static bool Restore(const std::string& path, const std::string& fromBak, const Decode& decode);
+    static bool SaveFile(const std::string& fileName, const std::vector<uint8_t>& bytes);
+    static void SaveFailed();
     // A record is made anew when asked for, when its file is missing, or with isReset on.
     bool IsNew(bool isHardReset, bool loaded) const { return isHardReset || !loaded || isReset; }
+
+    static inline std::map<std::string, FileState> fileStates_; // by path
+    static inline int failedSaves_ = 0;
+    static inline bool noticeTaken_ = false;
+    static inline Reader reader_;
 };
 
 } // namespace Tarn

@@ -81,7 +81,7 @@ void Norix::SetMultiJump(bool isEnable) {
 }
 
 void Norix::SetSwipeControl() {
-    if (Tarn::DefaultDataControl::Instance()->Control_Type == Constants::ControlType::SWIPE)
+    if (Tarn::DefaultDataControl::Instance()->Control_Type() == Constants::ControlType::SWIPE)
         Invoke(&Norix::SwipeEnable, SWIPE_ENABLE_DELAY);
     else
         swipeControl->SetEnabled(false);
@@ -89,7 +89,7 @@ void Norix::SetSwipeControl() {
 
 void Norix::SwipeEnable() {
     swipeControl->SetEnabled(true);
-    swipeControl->SWIPE_SENSITIVITY = Tarn::DefaultDataControl::Instance()->SwipeSensitivity;
+    swipeControl->SWIPE_SENSITIVITY = Tarn::DefaultDataControl::Instance()->SwipeSensitivity();
 }
 
 void Norix::SwipeDisable() {

@@ -17,15 +17,15 @@ void AdsControl::Describe(engine::TypeBuilder<AdsControl>& b) {
 }
 
 bool AdsControl::isAdsRemoved() const {
-    return Tarn::DefaultDataControl::Instance()->IsAdsRemoved;
+    return Tarn::DefaultDataControl::Instance()->IsAdsRemoved();
 }
 
 int AdsControl::minPlayCountForAds() const {
-    return Tarn::DefaultDataControl::Instance()->MinPlayCountForInterstitialShow;
+    return Tarn::DefaultDataControl::Instance()->MinPlayCountForInterstitialShow();
 }
 
 int AdsControl::totalPlay() const {
-    return Tarn::PlayerDataControl::Instance()->TotalPlay;
+    return Tarn::PlayerDataControl::Instance()->TotalPlay();
 }
 
 void AdsControl::Awake() {

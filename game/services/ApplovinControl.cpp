@@ -47,7 +47,7 @@ float ApplovinControl::RetryDelay(int attempt) {
 }
 
 int ApplovinControl::InterstitialAdsShowDuration() const {
-    return Tarn::DefaultDataControl::Instance()->InterstitialAdsDuration;
+    return Tarn::DefaultDataControl::Instance()->InterstitialAdsDuration();
 }
 
 void ApplovinControl::Awake() {

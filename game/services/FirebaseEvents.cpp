@@ -20,7 +20,7 @@ template <class E> std::string NameOf(E value) {
 }
 
 std::string DifficultyName() {
-    return NameOf(Tarn::DefaultDataControl::Instance()->Difficulty);
+    return NameOf(Tarn::DefaultDataControl::Instance()->Difficulty());
 }
 
 Tarn::PlayerDataControl& Progress() {
@@ -60,7 +60,7 @@ void FirebaseEvents::Continue(int levelIndex, bool isContinueWithAds) {
 
 void FirebaseEvents::LevelComplete() {
     if (!IsInitialize) return;
-    int selected = Progress().SelectedLevel, current = Progress().CurrentLevel;
+    int selected = Progress().SelectedLevel, current = Progress().CurrentLevel();
     if (selected == current) {
         Send("c_level_complete_" + LevelNumber(current));
         Send("t_level_complete_" + DifficultyName() + "_" + LevelNumber(current));
@@ -72,13 +72,13 @@ void FirebaseEvents::LevelComplete() {
 void FirebaseEvents::CollectedGolds() {
     if (!IsInitialize) return;
     for (size_t i = 0; i < COLLECTED_GOLDS_EVENTS_LEVELS.size(); ++i) {
-        if (COLLECTED_GOLDS_EVENTS_LEVELS[i] != Progress().CurrentLevel) continue;
+        if (COLLECTED_GOLDS_EVENTS_LEVELS[i] != Progress().CurrentLevel()) continue;
         const char* key = COLLECTED_GOLDS_EVENTS_PARAM[i];
         if (engine::Prefs::GetInt(key) == 1) return;
         // Marked before sending: a failed send is not repeated.
         engine::Prefs::SetInt(key, 1);
         Send("c_collected_golds_level_" + LevelNumber(COLLECTED_GOLDS_EVENTS_LEVELS[i]) + "_" +
-             std::to_string(MilestoneGolds(Progress().TotalGolds)));
+             std::to_string(MilestoneGolds(Progress().TotalGolds())));
         return;
     }
 }

@@ -134,7 +134,7 @@ void FirebaseRemote::LoadData() {
     using P = Constants::RCParameters;
     auto* settings = Tarn::DefaultDataControl::Instance();
     // A copy: nothing reaches the live record or the file unless it is whole.
-    Tarn::RemoteConfigsData record = settings->REMOTE_CONFIGS_DATA;
+    Tarn::RemoteConfigsData record = settings->RemoteConfigs();
     ReadCount(P::INTERSTITIAL_ADS_DURATION, MAX_INTERSTITIAL_ADS_DURATION, record.INTERSTITIAL_ADS_DURATION);
 
     Tarn::IntArray stored = record.RATE_SCREEN_SHOW;

@@ -104,7 +104,7 @@ engine::Routine CaveTrap::Create() {
     }
     top_.headStart = stakeGeneratorTop->transform().position();
     bottom_.headStart = stakeGeneratorBottom->transform().position();
-    isSoundOn = Tarn::DefaultDataControl::Instance()->IsSoundOn;
+    isSoundOn = Tarn::DefaultDataControl::Instance()->IsSoundOn();
     if (caveTrapLock) {
         engine::Transform& gate = caveTrapLock->transform();
         gate.SetPosition(targetPoint + self.right() * LOCK_DISTANCE);

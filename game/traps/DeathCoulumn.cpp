@@ -32,7 +32,7 @@ void DeathCoulumn::Awake() {
 }
 
 void DeathCoulumn::Start() {
-    isSoundOn = Tarn::DefaultDataControl::Instance()->IsSoundOn;
+    isSoundOn = Tarn::DefaultDataControl::Instance()->IsSoundOn();
     SetEffect();
     StartRoutine(AutoMove());
 }

@@ -23,7 +23,7 @@ void StakeGenerator::Describe(engine::TypeBuilder<StakeGenerator>& b) {
 }
 
 void StakeGenerator::Start() {
-    isSoundOn = Tarn::DefaultDataControl::Instance()->IsSoundOn;
+    isSoundOn = Tarn::DefaultDataControl::Instance()->IsSoundOn();
     for (engine::Collider* collider : GetComponentsInChildren<engine::Collider>())
         stakeColliders.emplace_back(collider);
     if (stakeType == StakeType::AUTO_HIDE) StartRoutine(AutoHide());

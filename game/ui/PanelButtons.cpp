@@ -57,7 +57,7 @@ void PanelButtons::AdjustButtons() {
 }
 
 void PanelButtons::SetButtonsVisibility(bool isHideForTest) {
-    bool isVisible = Tarn::DefaultDataControl::Instance()->Control_Type == Constants::ControlType::BUTTONS &&
+    bool isVisible = Tarn::DefaultDataControl::Instance()->Control_Type() == Constants::ControlType::BUTTONS &&
                      !isHideForTest;
     for (auto& button : buttons)
         if (button) button->SetActive(isVisible);

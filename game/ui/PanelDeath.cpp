@@ -64,7 +64,7 @@ void PanelDeath::SetContinueWithGoldsButton() {
     long long price = static_cast<long long>(Constants::PlayConstants::GOLD_AMOUNT_FOR_DEATH_CONTINUE)
                       << std::min(continueCountWithGolds, 31);
     goldsAmountForContinue = static_cast<int>(std::min<long long>(price, INT_MAX));
-    int totalGolds = Tarn::PlayerDataControl::Instance()->TotalGolds;
+    int totalGolds = Tarn::PlayerDataControl::Instance()->TotalGolds();
     if (TMPGoldsAmountForContinue) TMPGoldsAmountForContinue->text = std::to_string(goldsAmountForContinue);
     if (TMPTotalGolds) TMPTotalGolds->text = "Total Golds: " + std::to_string(totalGolds);
     if (buttonContinueWithGoldsActivator)
@@ -99,7 +99,7 @@ void PanelDeath::RewardedVideoResult(bool result) {
     if (!result || !IsContinueOn || !TakeChoice()) return;
     ReportContinue(true);
     continueCountWithAds += 1;
-    if (continueCountWithAds == Tarn::DefaultDataControl::Instance()->WatchAdsCountForDeathContinue)
+    if (continueCountWithAds == Tarn::DefaultDataControl::Instance()->WatchAdsCountForDeathContinue())
         SetContinueWithAdsButton(false);
     ShowPanelDeath(false);
     if (Game::GameControl* flow = Flow()) flow->Continue();
@@ -108,7 +108,7 @@ void PanelDeath::RewardedVideoResult(bool result) {
 void PanelDeath::UseGoldsForContinue() {
     auto* progress = Tarn::PlayerDataControl::Instance();
     // The button is greyed out below the price; a stray call must not leave the gold negative.
-    if (!IsContinueOn || progress->TotalGolds < goldsAmountForContinue || !TakeChoice()) return;
+    if (!IsContinueOn || progress->TotalGolds() < goldsAmountForContinue || !TakeChoice()) return;
     ReportContinue(false);
     progress->AddGolds(-goldsAmountForContinue);
     continueCountWithGolds += 1;

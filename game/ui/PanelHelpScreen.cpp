@@ -30,10 +30,10 @@ void PanelHelpScreen::Start() {
 
 void PanelHelpScreen::ShowHelpScreen() {
     auto* settings = Tarn::DefaultDataControl::Instance();
-    if (!settings->IsHelpScreen_0_Showed) {
+    if (!settings->IsHelpScreen_0_Showed()) {
         settings->SetHelpScreenShowed(HelpScreens::HELP_SCREEN_0_SHOW_LEVEL_INDEX, true);
         StartRoutine(ShowHelpScreenBackground(backgroundHelpScreen0));
-    } else if (!settings->IsHelpScreen_1_Showed) {
+    } else if (!settings->IsHelpScreen_1_Showed()) {
         settings->SetHelpScreenShowed(HelpScreens::HELP_SCREEN_1_SHOW_LEVEL_INDEX, true);
         StartRoutine(ShowHelpScreenBackground(backgroundHelpScreen1));
     }

@@ -7,6 +7,7 @@
 #include "game/audio/MusicControl.h"
 #include "game/core/IAdsService.h"
 #include "game/core/IMenuScreen.h"
+#include "game/level/LevelCreator.h"
 #include "game/persistence/DefaultDataControl.h"
 #include "game/persistence/PlayerDataControl.h"
 #include "game/ui/PanelStones.h"
@@ -27,6 +28,7 @@ Game::IMenuScreen* FindScreen(Constants::MenuScreen which) {
 void PanelMenuHome::Describe(engine::TypeBuilder<PanelMenuHome>& b) {
     b.Field("fadeScreen", &PanelMenuHome::fadeScreen)
         .Field("TMPTotalGolds", &PanelMenuHome::TMPTotalGolds)
+        .Field("TMPMessage", &PanelMenuHome::TMPMessage)
         .Field("isDisableAds", &PanelMenuHome::isDisableAds)
         .Op("ShowPanelMenuHome", &PanelMenuHome::ShowPanelMenuHome)
         .Op("SetTotalGoldsText", &PanelMenuHome::SetTotalGoldsText)
@@ -48,15 +50,20 @@ void PanelMenuHome::Start() {
     Tarn::DefaultDataControl::Instance()->IsLevelFirstStart = true;
     if (!isDisableAds) IAdsService::With("the menu banner", [](IAdsService& ads) { ads.ShowBanner(); });
     if (!IsRateUsScreenShowing()) ShowPanelMenuHome(true);
+    // A level that could not be played brought the player back here: say so.
+    if (std::string failure = Game::LevelCreator::TakeFailureMessage(); !failure.empty() && TMPMessage) {
+        TMPMessage->text = failure;
+        TMPMessage->gameObject().SetActive(true);
+    }
 }
 
 bool PanelMenuHome::IsRateUsScreenShowing() {
     auto* settings = Tarn::DefaultDataControl::Instance();
-    if (settings->IsRateUsComplete) return false;
-    int index = settings->RateScreenShowIndex;
-    const Tarn::IntArray& counts = settings->RateScreenShow;
+    if (settings->IsRateUsComplete()) return false;
+    int index = settings->RateScreenShowIndex();
+    const Tarn::IntArray& counts = settings->RateScreenShow();
     if (!counts || index < 0 || static_cast<size_t>(index) >= counts->size()) return false;
-    if (Tarn::PlayerDataControl::Instance()->TotalPlay < (*counts)[index]) return false;
+    if (Tarn::PlayerDataControl::Instance()->TotalPlay() < (*counts)[index]) return false;
     // Without a prompt in the scene the offer waits for a menu that has one.
     Game::IMenuScreen* prompt = FindScreen(Constants::MenuScreen::RATE_US);
     if (!prompt) return false;
@@ -72,7 +79,8 @@ void PanelMenuHome::ShowPanelMenuHome(bool isShow) {
 }
 
 void PanelMenuHome::SetTotalGoldsText() {
-    if (TMPTotalGolds) TMPTotalGolds->text = std::to_string(Tarn::PlayerDataControl::Instance()->TotalGolds);
+    if (TMPTotalGolds)
+        TMPTotalGolds->text = std::to_string(Tarn::PlayerDataControl::Instance()->TotalGolds());
 }
 
 void PanelMenuHome::ShowPanelStones() {

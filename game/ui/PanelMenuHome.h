@@ -24,8 +24,9 @@ class PanelMenuHome : public engine::Behaviour, public Game::SceneInstance<Panel
 
     engine::Ref<engine::GameObject> fadeScreen; // with an image; inactive until a level starts
     engine::Ref<engine::Text> TMPTotalGolds;
-    bool isDisableAds = false;          // no banner in this menu
-    engine::Ref<engine::Animator> anim; // "IsShow"
+    engine::Ref<engine::Text> TMPMessage; // inactive until there is something to tell
+    bool isDisableAds = false;            // no banner in this menu
+    engine::Ref<engine::Animator> anim;   // "IsShow"
 
     static void Describe(engine::TypeBuilder<PanelMenuHome>& b);
 

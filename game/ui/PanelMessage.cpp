@@ -2,6 +2,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/ui/Text.h"
+#include "game/persistence/SaveLoad.h"
 
 namespace UIs {
 
@@ -14,6 +15,11 @@ void PanelMessage::Describe(engine::TypeBuilder<PanelMessage>& b) {
 
 void PanelMessage::Awake() {
     RegisterInstance(*this);
+}
+
+// A failed save is told once in the run, on the first message line there is.
+void PanelMessage::Update() {
+    if (Tarn::SaveLoad::TakeUnsavedNotice()) SetMessage(UNSAVED_MESSAGE, UNSAVED_MESSAGE_TIME);
 }
 
 void PanelMessage::SetMessage(const std::string& message, float hideTime) {

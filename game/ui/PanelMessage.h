@@ -19,6 +19,8 @@ class PanelMessage : public engine::Behaviour, public Game::SceneInstance<PanelM
   public:
     static constexpr float NO_HIDE = -1;
     static constexpr float STOP_DELAY = 0.2f; // seconds for the hide animation
+    static constexpr const char* UNSAVED_MESSAGE = "Progress cannot be saved";
+    static constexpr float UNSAVED_MESSAGE_TIME = 5; // seconds
 
     engine::Ref<engine::Animator> anim; // "IsHide"
     engine::Ref<engine::Text> TMPMessage;
@@ -26,6 +28,7 @@ class PanelMessage : public engine::Behaviour, public Game::SceneInstance<PanelM
     static void Describe(engine::TypeBuilder<PanelMessage>& b);
 
     void Awake() override;
+    void Update() override;
 
     // With a hideTime other than NO_HIDE, the text hides after that many seconds of game time.
     void SetMessage(const std::string& message, float hideTime = NO_HIDE);

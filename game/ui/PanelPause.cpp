@@ -41,8 +41,8 @@ void PanelPause::Awake() {
 
 void PanelPause::Start() {
     auto* settings = Tarn::DefaultDataControl::Instance();
-    cameraZoomCurrent = settings->CameraZoom;
-    cameraHeightOffsetCurrent = settings->CameraHeightOffset;
+    cameraZoomCurrent = settings->CameraZoom();
+    cameraHeightOffsetCurrent = settings->CameraHeightOffset();
     SetZoomSlider();
     SetHeightOffsetSlider();
 }

@@ -83,7 +83,7 @@ void PanelSettings::ShowPanelSettings(bool isShow) {
     IAdsService::With("HideBanner", [isShow](IAdsService& ads) { ads.HideBanner(isShow); });
     if (!isShow) {
         if (PanelMenuHome* menu = PanelMenuHome::Instance()) menu->ShowPanelMenuHome(true);
-        auto type = Tarn::DefaultDataControl::Instance()->Control_Type;
+        auto type = Tarn::DefaultDataControl::Instance()->Control_Type();
         if (type != selectedControlType)
             Game::IAnalyticsEvents::With("the control type event", [type](Game::IAnalyticsEvents& e) {
                 e.SetControlType(false, type);
@@ -94,23 +94,23 @@ void PanelSettings::ShowPanelSettings(bool isShow) {
     SetSoundButton();
     SetMusicButton();
     auto* settings = Tarn::DefaultDataControl::Instance();
-    selectedControlType = settings->Control_Type;
-    SetControlType(static_cast<int>(settings->Control_Type));
+    selectedControlType = settings->Control_Type();
+    SetControlType(static_cast<int>(settings->Control_Type()));
     SetSwipeSensitivity();
     SetCameraSliders();
 }
 
 void PanelSettings::SetSoundButton() {
-    SetActive(checkmarkSoundOnOff, Tarn::DefaultDataControl::Instance()->IsSoundOn);
+    SetActive(checkmarkSoundOnOff, Tarn::DefaultDataControl::Instance()->IsSoundOn());
 }
 
 void PanelSettings::SetMusicButton() {
-    SetActive(checkmarkMusicOnOff, Tarn::DefaultDataControl::Instance()->IsMusicOn);
+    SetActive(checkmarkMusicOnOff, Tarn::DefaultDataControl::Instance()->IsMusicOn());
 }
 
 void PanelSettings::SoundOnOff() {
     auto* settings = Tarn::DefaultDataControl::Instance();
-    settings->SetSoundOnOff(!settings->IsSoundOn);
+    settings->SetSoundOnOff(!settings->IsSoundOn());
     Sounds::NorixSounds::Instance()->SetSound();
     // Interface sounds follow the same switch, at once.
     if (Sounds::SoundControl* sounds = Sounds::SoundControl::Instance()) sounds->SetSound();
@@ -119,7 +119,7 @@ void PanelSettings::SoundOnOff() {
 
 void PanelSettings::MusicOnOff() {
     auto* settings = Tarn::DefaultDataControl::Instance();
-    settings->SetMusicOnOff(!settings->IsMusicOn);
+    settings->SetMusicOnOff(!settings->IsMusicOn());
     SetMusicButton();
     if (Sounds::MusicControl* music = Sounds::MusicControl::Instance()) music->SetMusic();
 }
@@ -141,7 +141,7 @@ void PanelSettings::SetControlType(int controlTypeIndex) {
 
 void PanelSettings::SetSwipeSensitivity() {
     auto* settings = Tarn::DefaultDataControl::Instance();
-    int s = settings->SwipeSensitivity;
+    int s = settings->SwipeSensitivity();
     if (s == 0) {
         s = GameConstants::SWIPE_SENSITIVITY_DEFAULT;
         settings->SetSwipeSensitivity(s);
@@ -167,10 +167,10 @@ void PanelSettings::SetCameraSliders() {
     auto* settings = Tarn::DefaultDataControl::Instance();
     if (sliderCameraZoom)
         sliderCameraZoom->SetValueWithoutNotify(SettingSlider::ToSlider(
-            settings->CameraZoom, GameConstants::CAMERA_ZOOM_MIN, GameConstants::CAMERA_ZOOM_MAX));
+            settings->CameraZoom(), GameConstants::CAMERA_ZOOM_MIN, GameConstants::CAMERA_ZOOM_MAX));
     if (sliderCameraHeightOffset)
         sliderCameraHeightOffset->SetValueWithoutNotify(
-            SettingSlider::ToSlider(settings->CameraHeightOffset, GameConstants::CAMERA_HEIGHT_OFFSET_MIN,
+            SettingSlider::ToSlider(settings->CameraHeightOffset(), GameConstants::CAMERA_HEIGHT_OFFSET_MIN,
                                     GameConstants::CAMERA_HEIGHT_OFFSET_MAX));
 }
 
@@ -196,7 +196,7 @@ void PanelSettings::ShowHelpScreens() {
 void PanelSettings::ButtonFirstSettingsContinue() {
     if (isLeaving_) return;
     isLeaving_ = true;
-    auto type = Tarn::DefaultDataControl::Instance()->Control_Type;
+    auto type = Tarn::DefaultDataControl::Instance()->Control_Type();
     Game::IAnalyticsEvents::With("the control type event",
                                  [type](Game::IAnalyticsEvents& e) { e.SetControlType(true, type); });
     // The choice is made: a player who quits before ever reaching the menu is not asked again.

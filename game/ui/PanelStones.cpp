@@ -90,7 +90,7 @@ void PanelStones::ShowPanelStones(bool isShow) {
 }
 
 void PanelStones::SetIcons() {
-    currentLevel = Tarn::PlayerDataControl::Instance()->CurrentLevel;
+    currentLevel = Tarn::PlayerDataControl::Instance()->CurrentLevel();
     // With every level completed no icon is the newest one.
     StopAnimations();
     currentLevelIcon = nullptr;

@@ -21,7 +21,7 @@ void PanelStoryControl::Start() {
 void PanelStoryControl::StartStoryAnimation() {
     Tarn::SaveLoad* store = Tarn::SaveLoad::Instance();
     // Seen once is enough: a player sent through the first settings again goes straight on.
-    if ((store && store->isDisableStory) || Tarn::DefaultDataControl::Instance()->IsStartStoryShowed) {
+    if ((store && store->isDisableStory) || Tarn::DefaultDataControl::Instance()->IsStartStoryShowed()) {
         StartStoryAnimationComplete();
         return;
     }

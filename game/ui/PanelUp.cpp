@@ -137,7 +137,7 @@ engine::Routine PanelUp::Pause() {
 void PanelUp::ShowDifficulty() {
     if (!TMPDifficulty) return;
     TMPDifficulty->gameObject().SetActive(true);
-    TMPDifficulty->text = engine::EnumName(Tarn::DefaultDataControl::Instance()->Difficulty);
+    TMPDifficulty->text = engine::EnumName(Tarn::DefaultDataControl::Instance()->Difficulty());
 }
 
 } // namespace UIs

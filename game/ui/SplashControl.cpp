@@ -59,14 +59,14 @@ void SplashControl::LoadNextScene() {
     if (isLoading_) return;
     isLoading_ = true;
     auto* settings = Tarn::DefaultDataControl::Instance();
-    engine::Log::Info("First Settings: {}", TrueFalse(settings->IsFirstSettingsShowed));
-    if (!settings->IsFirstSettingsShowed) {
+    engine::Log::Info("First Settings: {}", TrueFalse(settings->IsFirstSettingsShowed()));
+    if (!settings->IsFirstSettingsShowed()) {
         engine::SceneManager::LoadScene(static_cast<int>(Scenes::FIRST_SETTINGS));
         return;
     }
-    engine::Log::Info("Story: {}", TrueFalse(settings->IsStartStoryShowed));
+    engine::Log::Info("Story: {}", TrueFalse(settings->IsStartStoryShowed()));
     engine::SceneManager::LoadScene(
-        static_cast<int>(settings->IsStartStoryShowed ? Scenes::MENU : Scenes::STORY));
+        static_cast<int>(settings->IsStartStoryShowed() ? Scenes::MENU : Scenes::STORY));
 }
 
 } // namespace Splash

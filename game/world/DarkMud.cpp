@@ -17,7 +17,7 @@ void DarkMud::Start() {
 }
 
 void DarkMud::SetMudSound() {
-    if (!Tarn::DefaultDataControl::Instance()->IsSoundOn) return;
+    if (!Tarn::DefaultDataControl::Instance()->IsSoundOn()) return;
     if (auto* source = GetComponent<engine::AudioSource>()) source->Play();
 }
 

@@ -24,7 +24,7 @@ void GroundSwitch::Awake() {
 }
 
 void GroundSwitch::Start() {
-    isSoundOn = Tarn::DefaultDataControl::Instance()->IsSoundOn;
+    isSoundOn = Tarn::DefaultDataControl::Instance()->IsSoundOn();
     if (!Lamp()) return;
     SetLight(false);
     SetLightColor();

@@ -53,6 +53,22 @@ TEST(BrokenReplay, IsAUsageError) {
     fs::remove_all(dir);
 }
 
+// A run that completes its level but cannot save it, or a level that cannot be played, is an error.
+TEST(ReplayRun, FailedSavesAndUnplayableLevelsFailTheRun) {
+    fs::path dir = fs::temp_directory_path() / ("norix-replay-run-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    std::ofstream(dir / "not-a-folder") << "x";
+    std::ofstream(dir / "level59.replay") << "level 59\npress right\nwait 1\n"; // not built yet
+    const std::string level0 = (fs::path(NORIX_SOURCE_CONTENT) / "replays/Normal/Level 00.replay").string();
+    Options unsaved;
+    unsaved.headless = true;
+    unsaved.replay = level0;
+    unsaved.dataDir = (dir / "not-a-folder").string();
+    EXPECT_EQ(App(unsaved).Run(), 1);
+    EXPECT_EQ(RunReplay((dir / "level59.replay").string()), 1);
+    fs::remove_all(dir);
+}
+
 } // namespace
 
 // Landing right before the seam of two tiles of the same height once left Norix stuck against the side

@@ -248,3 +248,35 @@ TEST_F(LevelBuilderTest, ColumnsHangOverTheirTileAndPendulumsLayOutTheirStick) {
     EXPECT_EQ(pendulum->head->transform().position(), Vector3(30, 3, 0));
     EXPECT_FLOAT_EQ(pendulum->stick->transform().localScale().y, 5);
 }
+// Descriptions are read strictly: a key the builder does not know is refused rather than dropped,
+// and names and paths are checked with their JSON path.
+TEST_F(LevelBuilderTest, UnknownKeysAndBadNamesAreRefusedWithTheirPath) {
+    const RefusedCase cases[] = {
+        {"misspelt top key", R"({"nmae": "Level 00"})", "/nmae"},
+        {"name not a string", R"({"name": 5})", "/name"},
+        {"misspelt tile key", R"({"tiles": [{"type": "GroundEmpty", "at": [0, 0], "lenght": 8}]})",
+         "/tiles/0/lenght"},
+        {"tile without a type", R"({"tiles": [{"at": [0, 0]}]})", "/tiles/0/type"},
+        {"type not a string", R"({"tiles": [{"type": 3, "at": [0, 0]}]})", "/tiles/0/type"},
+        {"type outside the content", R"({"tiles": [{"type": "../../outside", "at": [0, 0]}]})",
+         "/tiles/0/type"},
+        {"misspelt stake key",
+         R"({"tiles": [{"type": "GroundStake", "at": [0, 0], "stakes": [{"x": 1, "kind": "AUTO_HIDE"}]}]})",
+         "/tiles/0/stakes/0/kind"},
+        {"object without a template", R"({"objects": [{"at": [1, 1]}]})", "/objects/0/template"},
+        {"misspelt object key", R"({"objects": [{"template": "world/Gold", "at": [1, 1], "colour": 1}]})",
+         "/objects/0/colour"},
+        {"template outside the content", R"({"objects": [{"template": "/etc/passwd", "at": [1, 1]}]})",
+         "/objects/0/template"},
+    };
+    for (const RefusedCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        try {
+            LevelBuilder().Build(Json::parse(c.description), "Level 99.json");
+            ADD_FAILURE() << "built";
+        } catch (const engine::ContentError& e) {
+            EXPECT_EQ(e.file(), "Level 99.json");
+            EXPECT_EQ(e.path(), c.path) << e.what();
+        }
+    }
+}

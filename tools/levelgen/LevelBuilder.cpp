@@ -1,5 +1,6 @@
 #include "LevelBuilder.h"
 
+#include "engine/core/AssetPath.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
@@ -37,6 +38,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include <algorithm>
+#include <initializer_list>
+
 using engine::Json;
 using engine::Vector3;
 
@@ -56,6 +60,46 @@ float Number(const Json& j, const char* key, float fallback, engine::FieldContex
     return engine::field::Number(j[key], ctx);
 }
 
+std::string Text(const Json& j, const char* key, const char* fallback, engine::FieldContext& ctx) {
+    engine::FieldContext::Scope s(ctx, key);
+    if (!j.contains(key)) {
+        if (!fallback) ctx.Fail("missing");
+        return fallback;
+    }
+    std::string text;
+    engine::FieldTraits<std::string>::Read(text, j[key], ctx);
+    return text;
+}
+
+// A template named by a description stays inside the content folder.
+std::string ContentPath(const Json& j, const char* key, const std::string& prefix,
+                        engine::FieldContext& ctx) {
+    std::string path = prefix + Text(j, key, nullptr, ctx);
+    engine::FieldContext::Scope s(ctx, key);
+    if (!engine::AssetPath::IsSafe(path))
+        ctx.Fail("\"" + path + "\" is not a path inside the content folder");
+    return path;
+}
+
+// The keys of a tile and of an object; a new one is added here with the code that reads it.
+const std::initializer_list<const char*> TILE_KEYS = {
+    "type",    "at",        "length",      "height",    "fields",  "stakes", "throwers",
+    "columns", "platforms", "obstacleTop", "spearGuns", "salivas", "id",     "active"};
+const std::initializer_list<const char*> OBJECT_KEYS = {"template", "at",       "fields", "id",
+                                                        "scale",    "travel",   "length", "size",
+                                                        "targets",  "rotation", "place",  "active"};
+
+// A description says only what the builder knows: a misspelt key would otherwise be dropped.
+void KnownKeys(const Json& j, std::initializer_list<const char*> known, engine::FieldContext& ctx) {
+    if (!j.is_object()) ctx.Fail("expected an object");
+    for (auto& [key, value] : j.items())
+        if (std::find_if(known.begin(), known.end(), [&](const char* k) { return key == k; }) ==
+            known.end()) {
+            engine::FieldContext::Scope s(ctx, key);
+            ctx.Fail("unknown key");
+        }
+}
+
 engine::Component* ComponentNamed(engine::GameObject& go, const std::string& type) {
     for (auto& c : go.components())
         if (c->typeName() == type) return c.get();
@@ -68,13 +112,13 @@ Json LevelBuilder::Build(const Json& description, const std::string& file) {
     ctx_ = {};
     ctx_.file = file;
     pendingTargets_.clear();
-    if (!description.is_object()) ctx_.Fail("expected an object");
+    KnownKeys(description, {"name", "level", "tiles", "objects"}, ctx_);
+    const std::string name = Text(description, "name", "Level", ctx_);
     engine::Runtime& rt = engine::Runtime::Current();
     // Authored under an inactive holder: nothing wakes, so the saved tree is the tree as built.
     engine::GameObject* holder = rt.CreateObject("Authoring");
     holder->SetActive(false);
-    engine::GameObject* root =
-        rt.CreateObject(description.value("name", std::string("Level")), &holder->transform());
+    engine::GameObject* root = rt.CreateObject(name, &holder->transform());
     root->AddComponent<Game::LevelInfo>();
     root->AddComponent<Game::LevelSaveControl>();
     if (description.contains("level")) {
@@ -113,7 +157,8 @@ Json LevelBuilder::Build(const Json& description, const std::string& file) {
 }
 
 engine::GameObject& LevelBuilder::Tile(const Json& tile, engine::Transform& root) {
-    std::string type = tile.value("type", std::string());
+    KnownKeys(tile, TILE_KEYS, ctx_);
+    const std::string type = ContentPath(tile, "type", "world/", ctx_).substr(6);
     const engine::Template& templ = engine::Resources::Load("world/" + type);
     if (!templ) ctx_.Fail("no tile template \"world/" + type + "\"");
     engine::GameObject* go = engine::Instantiate(templ, At(tile, ctx_), engine::math::kIdentity, &root);
@@ -193,6 +238,7 @@ void LevelBuilder::Stakes(engine::GameObject& tile, const Json& stakes) {
     for (size_t i = 0; i < stakes.size(); ++i) {
         engine::FieldContext::Scope s(ctx_, std::to_string(i));
         const Json& r = stakes[i];
+        KnownKeys(r, {"x", "length", "type"}, ctx_);
         float length = Number(r, "length", 1, ctx_);
         if (length < 0.5f) ctx_.Fail("a stake row is at least 0.5 long");
         Game::StakeType kind = Game::StakeType::STATIC;
@@ -368,7 +414,8 @@ void LevelBuilder::Name(engine::GameObject& go, const Json& item, engine::Transf
 }
 
 engine::GameObject& LevelBuilder::Object(const Json& object, engine::Transform& root) {
-    std::string path = object.value("template", std::string());
+    KnownKeys(object, OBJECT_KEYS, ctx_);
+    const std::string path = ContentPath(object, "template", "", ctx_);
     const engine::Template& templ = engine::Resources::Load(path);
     if (!templ) ctx_.Fail("no template \"" + path + "\"");
     engine::GameObject* go = engine::Instantiate(templ, At(object, ctx_), engine::math::kIdentity, &root);

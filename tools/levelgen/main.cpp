@@ -1,13 +1,13 @@
 // levelgen DESCRIPTION.json OUTPUT.json: builds a level template from its short description.
 #include "LevelBuilder.h"
 
+#include "engine/core/ContentJson.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/storage/AtomicFile.h"
 #include "game/GameTypes.h"
 
 #include <cstdio>
-#include <fstream>
 
 int main(int argc, char** argv) {
     if (argc != 3) {
@@ -17,9 +17,7 @@ int main(int argc, char** argv) {
     Game::RegisterGameTypes();
     engine::Runtime runtime;
     try {
-        std::ifstream in(argv[1]);
-        if (!in) throw std::runtime_error(std::string(argv[1]) + ": cannot be read");
-        engine::Json description = engine::Json::parse(in);
+        const engine::Json description = engine::ContentJson::Load(argv[1]);
         LevelBuilder builder;
         std::string text = builder.Build(description, argv[1]).dump(1) + "\n";
         engine::AtomicFile::Write(argv[2], {reinterpret_cast<const uint8_t*>(text.data()), text.size()});

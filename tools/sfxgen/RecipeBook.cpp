@@ -1,13 +1,16 @@
 #include "tools/sfxgen/RecipeBook.h"
+
+#include "engine/core/ContentJson.h"
+#include "engine/core/FieldTraits.h"
 #include "tools/sfxgen/Pitch.h"
+
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <spdlog/fmt/fmt.h>
 #include <sstream>
-#include <stdexcept>
 
 namespace sfxgen {
 
@@ -19,15 +22,13 @@ constexpr float MAX_SECONDS = 60.0f;
 constexpr float MIN_HZ = 1.0f;
 constexpr float MAX_HZ = 20000.0f;
 
-// Walks the JSON with the path of the current node so every error says where it is.
+// Walks the JSON with the engine's field readers, keeping the JSON path of the current node so every
+// error reads "file: /json/path: what" as in every other content file.
 class Reader {
   public:
-    Reader(const json& node, std::string path, const std::string& file)
-        : node(node), path(std::move(path)), file(file) {}
+    Reader(const json& node, engine::FieldContext ctx) : node(node), ctx(std::move(ctx)) {}
 
-    [[noreturn]] void Fail(const std::string& what) const {
-        throw std::runtime_error(file + ": " + path + ": " + what);
-    }
+    [[noreturn]] void Fail(const std::string& what) const { ctx.Fail(what); }
 
     void Allow(std::initializer_list<std::string_view> keys) const {
         if (!node.is_object()) Fail("expected an object");
@@ -37,44 +38,47 @@ class Reader {
     }
 
     bool Has(const char* key) const { return node.contains(key); }
-    Reader At(const std::string& key) const { return {node.at(key), path + "." + key, file}; }
-    Reader At(std::size_t i) const { return {node.at(i), path + "[" + std::to_string(i) + "]", file}; }
+    Reader At(const std::string& key) const { return {node.at(key), Child(key)}; }
+    Reader At(std::size_t i) const { return {node.at(i), Child(std::to_string(i))}; }
     bool IsArray() const { return node.is_array(); }
 
     std::size_t ArraySize() const {
-        if (!node.is_array()) Fail("expected an array");
+        if (!node.is_array()) Fail("expected a list");
         return node.size();
     }
 
     float Number(float min, float max) const {
-        if (!node.is_number()) Fail("expected a number");
-        const double v = node.get<double>();
-        if (!std::isfinite(v) || v < min || v > max) {
-            std::ostringstream s;
-            s << "must be between " << min << " and " << max;
-            Fail(s.str());
-        }
-        return static_cast<float>(v);
+        const float v = engine::field::Number(node, ctx);
+        if (v < min || v > max) Fail(fmt::format("must be between {} and {}", min, max));
+        return v;
     }
     float Number(const char* key, float fallback, float min, float max) const {
         return Has(key) ? At(key).Number(min, max) : fallback;
     }
 
     std::string String() const {
-        if (!node.is_string()) Fail("expected a string");
-        return node.get<std::string>();
+        std::string text;
+        engine::FieldTraits<std::string>::Read(text, node, ctx);
+        return text;
     }
 
     bool Bool(const char* key, bool fallback) const {
         if (!Has(key)) return fallback;
-        if (!node.at(key).is_boolean()) At(key).Fail("expected true or false");
-        return node.at(key).get<bool>();
+        bool value = fallback;
+        engine::FieldContext at = Child(key);
+        engine::FieldTraits<bool>::Read(value, node.at(key), at);
+        return value;
     }
 
   private:
+    engine::FieldContext Child(const std::string& key) const {
+        engine::FieldContext child = ctx;
+        child.path += "/" + key;
+        return child;
+    }
+
     const json& node;
-    std::string path;
-    const std::string& file;
+    mutable engine::FieldContext ctx;
 };
 
 Waveform ReadWave(const Reader& r) {
@@ -250,19 +254,13 @@ Recipe ReadRecipe(const Reader& r) {
 } // namespace
 
 RecipeBook RecipeBook::Load(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) throw std::runtime_error(path + ": cannot open");
-    json root;
-    try {
-        root = json::parse(in);
-    } catch (const json::exception& e) {
-        throw std::runtime_error(path + ": " + e.what());
-    }
-    return Parse(root, path);
+    return Parse(engine::ContentJson::Load(path), path);
 }
 
 RecipeBook RecipeBook::Parse(const json& root, const std::string& fileName) {
-    const Reader r(root, "$", fileName);
+    engine::FieldContext ctx;
+    ctx.file = fileName;
+    const Reader r(root, ctx);
     r.Allow({"sampleRate", "clips"});
     RecipeBook book;
     book.sampleRate = r.Number("sampleRate", book.sampleRate, 22050.0f, 44100.0f);

@@ -1,5 +1,6 @@
-// Reads the recipe table (content/audio/recipes.json) and checks it at the door: unknown keys,
-// wrong types, out-of-range numbers and unsafe clip names are errors naming the JSON path.
+// Reads the recipe table (content/audio/recipes.json) with the engine's content readers and checks it
+// at the door: unknown keys, wrong types, out-of-range numbers and unsafe clip names are errors
+// naming the file and the JSON path.
 #pragma once
 #include "tools/sfxgen/Recipe.h"
 #include <nlohmann/json_fwd.hpp>
@@ -10,7 +11,7 @@ namespace sfxgen {
 
 class RecipeBook {
   public:
-    // Throws std::runtime_error("<file>: <path>: <problem>").
+    // Throws engine::ContentError ("<file>: /json/path: <problem>").
     static RecipeBook Load(const std::string& path);
     static RecipeBook Parse(const nlohmann::json& root, const std::string& fileName);
 

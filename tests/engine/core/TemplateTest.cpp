@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <unistd.h>
 
 using namespace coretest;
@@ -112,27 +113,62 @@ TEST_F(CoreTest, BrokenContentNamesFileAndPathAndBuildsNothing) {
          "/children/0/override/Nope: no object at"},
         {"unknowntag", R"({"tag": "NotATag"})", "/tag: unknown tag"},
         {"self", R"({"children": [{"template": "bad/self"}]})", "could not be loaded"},
+        {"namenumber", R"({"name": 5})", "/name: expected a string"},
+        {"childname", R"({"children": [{"name": [1]}]})", "/children/0/name: expected a string"},
+        {"scenename", R"({"name": 3, "objects": []})", "/name: expected a string"},
+        {"sceneobjectname", R"({"objects": [{"name": {"a": 1}}]})", "/objects/0/name: expected a string"},
+        {"overflow", R"({"position": [1e400, 0, 0]})", "not valid JSON"},
+        {"pastfloat", R"({"position": [1e39, 0, 0]})", "/position/0: expected a finite number"},
+        {"pastint", R"({"components": [{"type": "Recorder", "number": 3e9}]})",
+         "/components/0/number: expected a whole number within the int range"},
+        {"outside", R"({"children": [{"template": "../outside"}]})",
+         "/children/0/template: \"../outside\" is not a path inside the content folder"},
+        {"absolute", R"({"children": [{"template": "/etc/passwd"}]})",
+         "is not a path inside the content folder"},
+        {"deepjson", nullptr, "nested deeper than 128 levels"},
+        {"deepobjects", nullptr, "objects nested deeper than 48 levels"},
+        {"manyobjects", nullptr, "more than 20000 objects"},
     };
+    // Generated files too large to write out above.
+    auto nested = [](int levels) {
+        std::string j;
+        for (int i = 0; i < levels; ++i)
+            j += R"({"name": "N", "children": [)";
+        j += "{}";
+        for (int i = 0; i < levels; ++i)
+            j += "]}";
+        return j;
+    };
+    std::string many = R"({"children": [{})";
+    for (int i = 0; i < engine::Template::MAX_OBJECTS; ++i)
+        many += ", {}";
+    many += "]}";
+    const std::map<std::string, std::string> generated{
+        {"deepjson", nested(20000)}, {"deepobjects", nested(60)}, {"manyobjects", many}};
     // Written into a private copy of the content folder, so parallel runs do not meet.
     namespace fs = std::filesystem;
-    fs::path content = fs::temp_directory_path() / ("norix-core-" + std::to_string(::getpid()));
-    fs::remove_all(content);
+    const fs::path base = fs::temp_directory_path() / ("norix-core-" + std::to_string(::getpid()));
+    const fs::path content = base / "content";
+    fs::remove_all(base);
     fs::create_directories(content / "bad");
     fs::copy(fs::path(NORIX_TEST_DATA) / "core/content/templates", content / "templates");
     engine::ContentPaths::SetContentDir(content.string());
     engine::Resources::ClearCache();
     std::string dir = (content / "bad").string();
+    std::ofstream((base / "outside.json").string()) << "{}"; // what "../outside" would reach
     for (const BadCase& c : cases) {
         SCOPED_TRACE(c.name);
         errors.clear();
         std::string file = dir + "/" + c.name + ".json";
+        const bool written = c.json || generated.count(c.name);
         if (c.json) std::ofstream(file) << c.json;
+        if (generated.count(c.name)) std::ofstream(file) << generated.at(c.name);
         size_t before = rt->objectCount();
         const engine::Template& t = engine::Resources::Load(std::string("bad/") + c.name);
         EXPECT_FALSE(t);
         EXPECT_EQ(engine::Instantiate(t), nullptr);
         EXPECT_EQ(rt->objectCount(), before);
-        if (c.json) {
+        if (written) {
             ASSERT_FALSE(errors.empty());
             EXPECT_NE(errors.back().find(file), std::string::npos) << errors.back();
             EXPECT_NE(errors.back().find(c.expectInError), std::string::npos) << errors.back();
@@ -140,5 +176,5 @@ TEST_F(CoreTest, BrokenContentNamesFileAndPathAndBuildsNothing) {
             EXPECT_TRUE(errors.empty());
         }
     }
-    fs::remove_all(content);
+    fs::remove_all(base);
 }

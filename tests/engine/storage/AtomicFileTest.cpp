@@ -70,4 +70,50 @@ TEST_F(AtomicFileTest, MissingFolderIsAnErrorNamingTheFile) {
     EXPECT_FALSE(fs::exists(nowhere));
 }
 
+// A link planted where the temporary file goes is neither written through nor installed as the file.
+TEST_F(AtomicFileTest, APlantedTemporaryLinkIsNotFollowed) {
+    const std::string victim = tmp.File("victim");
+    norix_test::WriteBytes(victim, oldBytes);
+    fs::create_symlink(victim, target + ".tmp");
+    engine::AtomicFile::Write(target, newBytes, true);
+    EXPECT_EQ(ReadBytes(victim), oldBytes);
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(target)));
+    EXPECT_EQ(ReadBytes(target), newBytes);
+}
+
+struct BlockedBackup {
+    const char* name;
+    void (*block)(const std::string& bak);
+};
+
+const BlockedBackup kBlockedBackups[] = {
+    {"BackupIsAFolder", [](const std::string& bak) { fs::create_directories(bak + "/inside"); }},
+    {"BackupTemporaryIsAFullFolder", [](const std::string& bak) { fs::create_directories(bak + ".tmp/x"); }},
+};
+
+class AtomicFileBackup : public AtomicFileTest, public testing::WithParamInterface<BlockedBackup> {};
+
+// A backup that cannot be replaced costs the backup, never the write of the file itself.
+TEST_P(AtomicFileBackup, CannotStopTheWrite) {
+    engine::AtomicFile::Write(target, oldBytes, true);
+    GetParam().block(target + ".bak");
+    engine::AtomicFile::Write(target, newBytes, true);
+    EXPECT_EQ(ReadBytes(target), newBytes);
+    engine::AtomicFile::Write(target, oldBytes, true);
+    EXPECT_EQ(ReadBytes(target), oldBytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, AtomicFileBackup, testing::ValuesIn(kBlockedBackups),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// An old backup is replaced by a rename, so one is there at every moment.
+TEST_F(AtomicFileTest, TheBackupIsReplacedNotRemovedFirst) {
+    engine::AtomicFile::Write(target, oldBytes, true);
+    engine::AtomicFile::Write(target, newBytes, true);
+    const std::vector<uint8_t> third{7};
+    engine::AtomicFile::Write(target, third, true);
+    EXPECT_EQ(ReadBytes(target + ".bak"), newBytes);
+    EXPECT_FALSE(fs::exists(target + ".bak.tmp"));
+}
+
 } // namespace

@@ -27,8 +27,8 @@ class SoundsTest : public GameFixture {
     }
     void Settings(bool sound, bool music) {
         auto* data = Tarn::DefaultDataControl::Instance();
-        data->IsSoundOn = sound;
-        data->IsMusicOn = music;
+        data->Data().IS_SOUND_ON = sound;
+        data->Data().IS_MUSIC_ON = music;
     }
     engine::GameObject* Make(const std::string& path) {
         const engine::Template& t = engine::Resources::Load(path);

@@ -90,7 +90,7 @@ TEST_F(CameraRigTest, HeightOffsetPlacesTheRigAtOnceAboveTheTarget) {
 }
 
 TEST_F(CameraRigTest, TheUsersHeightOffsetIsReadBeforeTheFirstFrame) {
-    Tarn::DefaultDataControl::Instance()->CameraHeightOffset = -1.5f;
+    Tarn::DefaultDataControl::Instance()->Data().CAMERA_HEIGHT_OFFSET = -1.5f;
     Frames(1);
     EXPECT_FLOAT_EQ(tracker->heightOffset, -1.5f);
 }

@@ -23,7 +23,7 @@ class GunContinueTest : public LevelFixture {
 
 TEST_F(GunContinueTest, AContinueClearsTheShotsInFlightAndTheGunFiresOn) {
     Progress().SelectedLevel = 5;
-    Progress().CurrentLevel = 9;
+    Progress().Data().CURRENT_LEVEL = 9;
     // A wall gun high above the start, firing every 2 s into the open; a laser gun looking at nothing.
     WriteLevel("levels/Normal/Level 05", "Level", R"(
         {"template": "enemies/WallGun", "position": [30, 50, 0]},

@@ -140,7 +140,7 @@ class ContinueTest : public LevelFixture {};
 TEST_F(ContinueTest, BeforeAnySavePointThePlayerComesBackWhereItWasFirstCreated) {
     // A replayed level: its gold goes in the first frame, while the checkpoint list already holds it.
     Progress().SelectedLevel = 5;
-    Progress().CurrentLevel = 9;
+    Progress().Data().CURRENT_LEVEL = 9;
     WriteLevel("levels/Normal/Level 05", "Level", R"(
         {"name": "Gold", "components": [{"type": "Gold"}]},
         {"name": "Box", "position": [4, 0, 0], "components": [{"type": "FixtureSaveable"}]})");

@@ -47,7 +47,7 @@ TEST_F(LevelCreatorTest, AMissingDifficultyTemplateFallsBackSilentlyToNormal) {
     };
     BuildScene(false);
     for (const FallbackCase& c : cases) {
-        Settings().Difficulty = c.difficulty;
+        Settings().RemoteConfigs().DIFFICULTY = c.difficulty;
         ASSERT_TRUE(creator->CreateLevel(c.level));
         ASSERT_TRUE(creator->levelInfo);
         EXPECT_EQ(creator->levelInfo->gameObject().name, c.rootName);
@@ -61,8 +61,8 @@ TEST_F(LevelCreatorTest, AMissingDifficultyTemplateFallsBackSilentlyToNormal) {
 
 TEST_F(LevelCreatorTest, ALevelMissingEvenInNormalLogsItsPathAndTellsTheApp) {
     std::vector<std::string> missing;
-    Game::LevelCreator::onMissingLevel = [&](const std::string& path) { missing.push_back(path); };
-    Settings().Difficulty = DifficultyLevel::HARD;
+    Game::LevelCreator::onLevelFailed = [&](const std::string& path) { missing.push_back(path); };
+    Settings().RemoteConfigs().DIFFICULTY = DifficultyLevel::HARD;
     Progress().SelectedLevel = 42;
     BuildScene();
     Frames(3);
@@ -73,11 +73,57 @@ TEST_F(LevelCreatorTest, ALevelMissingEvenInNormalLogsItsPathAndTellsTheApp) {
     EXPECT_EQ(engine::FindObjectOfType<Game::LevelInfo>(), nullptr);
 }
 
+struct BrokenLevel {
+    const char* name;
+    const char* json; // the Hard version of level 7; a good Normal one is beside it
+    const char* error;
+};
+
+const BrokenLevel kBrokenLevels[] = {
+    {"NotJson", "{", "could not be loaded"},
+    {"NumberOverflow", R"({"name": "L", "position": [1e400, 0, 0]})", "could not be loaded"},
+    {"ChildNameNotAString", R"({"name": "L", "children": [{"name": 12}]})", "could not be loaded"},
+    {"NoLevelInfo", R"({"name": "L"})", "has no LevelInfo on its root"},
+    {"AScene", R"({"objects": []})", "is a scene, not a level"},
+};
+
+// A level that is there but broken is an error that reaches the app; the game does not quietly play
+// another version of it.
+TEST_F(LevelCreatorTest, ABrokenLevelIsAnErrorNotAFallback) {
+    WriteLevel("levels/Normal/Level 07", "Normal 07");
+    std::string huge = R"({"name": "L", "components": [{"type": "LevelInfo"}], "children": [{})";
+    for (int n = 1; n < Game::LevelCreator::MAX_LEVEL_OBJECTS; ++n)
+        huge += ", {}";
+    huge += "]}";
+    std::vector<BrokenLevel> cases(std::begin(kBrokenLevels), std::end(kBrokenLevels));
+    cases.push_back({"TooManyObjects", huge.c_str(), "holds more than 5000 objects"});
+    for (const BrokenLevel& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Resources::ClearCache();
+        Write("levels/Hard/Level 07", c.json);
+        std::vector<std::string> failed;
+        Game::LevelCreator::onLevelFailed = [&](const std::string& path) { failed.push_back(path); };
+        Settings().RemoteConfigs().DIFFICULTY = DifficultyLevel::HARD;
+        Progress().SelectedLevel = 7;
+        errors.clear();
+        BuildScene();
+        Frames(3);
+        EXPECT_EQ(failed, std::vector<std::string>{"levels/Hard/Level 07"});
+        ASSERT_FALSE(errors.empty());
+        EXPECT_NE(errors.back().find(c.error), std::string::npos) << errors.back();
+        EXPECT_EQ(engine::FindObjectOfType<Game::LevelInfo>(), nullptr);
+        engine::Destroy(&creator->gameObject());
+        Frames(1);
+    }
+}
+
 TEST_F(LevelCreatorTest, WithoutAnAppHookAMissingLevelReturnsToTheMenu) {
     Progress().SelectedLevel = 42;
     BuildScene();
     Frames(2);
     EXPECT_EQ(rt->activeSceneIndex(), static_cast<int>(Constants::Scenes::MENU));
+    EXPECT_EQ(Game::LevelCreator::TakeFailureMessage(), "Level 43 could not be loaded") << "for the menu";
+    EXPECT_EQ(Game::LevelCreator::TakeFailureMessage(), "") << "told once";
 }
 
 TEST_F(LevelCreatorTest, PlayLevelCreatesThePlayerAtTheStartAndCountsThePlay) {
@@ -85,9 +131,9 @@ TEST_F(LevelCreatorTest, PlayLevelCreatesThePlayerAtTheStartAndCountsThePlay) {
     RecordingPanels* panels = nullptr;
     BuildScene();
     panels = AddPanels();
-    int plays = Progress().TotalPlay;
+    int plays = Progress().TotalPlay();
     Frames(1);
-    EXPECT_EQ(Progress().TotalPlay, plays + 1);
+    EXPECT_EQ(Progress().TotalPlay(), plays + 1);
     auto* norix = dynamic_cast<Game::Norix*>(creator->NorixDark());
     ASSERT_NE(norix, nullptr);
     EXPECT_EQ(norix->transform().position(), engine::Vector3(0, 0.5f, 0));
@@ -125,7 +171,7 @@ TEST_F(LevelCreatorTest, AReplayedLevelLosesItsGoldBeforeTheFirstFrame) {
     for (const GoldCase& c : cases) {
         ASSERT_TRUE(rt);
         Progress().SelectedLevel = c.selected;
-        Progress().CurrentLevel = c.current;
+        Progress().Data().CURRENT_LEVEL = c.current;
         BuildScene();
         Frames(1);
         EXPECT_EQ(creator->levelInfo->ComponentsOfType("Gold").size(), c.goldLeft) << "level " << c.selected;

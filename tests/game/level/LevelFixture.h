@@ -52,7 +52,7 @@ class LevelFixture : public GameFixture {
         Start();
     }
     void TearDown() override {
-        Game::LevelCreator::onMissingLevel = nullptr;
+        Game::LevelCreator::onLevelFailed = nullptr;
         GameFixture::TearDown();
     }
 

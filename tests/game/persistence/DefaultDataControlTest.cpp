@@ -68,7 +68,7 @@ TEST_P(DefaultDataSetting, WritesTheFileWithOnlyItsValueChanged) {
     GetParam().expect(expected);
     EXPECT_EQ(StoredSettings(), expected);
     settings->LoadDefaultData();
-    EXPECT_EQ(settings->DEFAULT_DATA, expected);
+    EXPECT_EQ(settings->Data(), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DefaultDataSetting, testing::ValuesIn(kSettings),
@@ -77,12 +77,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, DefaultDataSetting, testing::ValuesIn(kSettings)
 TEST_F(DefaultDataControlTest, RateIndexPastTheListKeepsTheIndex) {
     settings->SetRateScreenShowIndex(2);
     settings->SetRateScreenShowIndex(3);
-    EXPECT_TRUE(settings->IsRateUsComplete);
-    EXPECT_EQ(settings->RateScreenShowIndex, 2);
+    EXPECT_TRUE(settings->IsRateUsComplete());
+    EXPECT_EQ(settings->RateScreenShowIndex(), 2);
 }
 
 TEST_F(DefaultDataControlTest, PlainAssignmentDoesNotSave) {
-    settings->IsMusicOn = false;
+    settings->Data().IS_MUSIC_ON = false;
     EXPECT_TRUE(StoredSettings().IS_MUSIC_ON);
     settings->SaveDefaultData();
     EXPECT_FALSE(StoredSettings().IS_MUSIC_ON);
@@ -99,33 +99,33 @@ RemoteConfigsData Fetched(std::vector<int> rate) {
 }
 
 TEST_F(DefaultDataControlTest, FetchedValuesTakeEffectAtOnceAndAreStored) {
-    const IntArray heldArray = settings->RateScreenShow;
+    const IntArray heldArray = settings->RateScreenShow();
     settings->SaveRemoteConfigsData(Fetched({10, 30, 50}));
-    EXPECT_EQ(*settings->RateScreenShow, (std::vector<int>{10, 30, 50}));
+    EXPECT_EQ(*settings->RateScreenShow(), (std::vector<int>{10, 30, 50}));
     EXPECT_EQ(*heldArray, (std::vector<int>{10, 30, 50})) << "copied into the held array";
-    EXPECT_EQ(settings->RateScreenShow, settings->REMOTE_CONFIGS_DATA.RATE_SCREEN_SHOW);
-    EXPECT_EQ(settings->InterstitialAdsDuration, 60);
-    EXPECT_EQ(settings->MinPlayCountForInterstitialShow, 9);
-    EXPECT_EQ(settings->Difficulty, Constants::DifficultyLevel::HARD);
-    EXPECT_EQ(settings->WatchAdsCountForDeathContinue, 0);
+    EXPECT_EQ(settings->RateScreenShow(), settings->RemoteConfigs().RATE_SCREEN_SHOW);
+    EXPECT_EQ(settings->InterstitialAdsDuration(), 60);
+    EXPECT_EQ(settings->MinPlayCountForInterstitialShow(), 9);
+    EXPECT_EQ(settings->Difficulty(), Constants::DifficultyLevel::HARD);
+    EXPECT_EQ(settings->WatchAdsCountForDeathContinue(), 0);
     EXPECT_EQ(StoredRemote(), Fetched({10, 30, 50}));
 }
 
 TEST_F(DefaultDataControlTest, TheHeldRecordItselfCanBePassed) {
-    RemoteConfigsData& live = settings->REMOTE_CONFIGS_DATA;
+    RemoteConfigsData& live = settings->RemoteConfigs();
     live.RATE_SCREEN_SHOW = MakeIntArray({7, 8, 9});
     live.DIFFICULTY = Constants::DifficultyLevel::EASY;
     settings->SaveRemoteConfigsData(live);
-    EXPECT_EQ(*settings->RateScreenShow, (std::vector<int>{7, 8, 9}));
+    EXPECT_EQ(*settings->RateScreenShow(), (std::vector<int>{7, 8, 9}));
     EXPECT_EQ(StoredRemote().DIFFICULTY, Constants::DifficultyLevel::EASY);
 }
 
 // The held array has three entries: a shorter list fills the first ones, a longer one is cut.
 TEST_F(DefaultDataControlTest, FetchedListOfOtherLengths) {
     settings->SaveRemoteConfigsData(Fetched({1, 2}));
-    EXPECT_EQ(*settings->RateScreenShow, (std::vector<int>{1, 2, 35}));
+    EXPECT_EQ(*settings->RateScreenShow(), (std::vector<int>{1, 2, 35}));
     settings->SaveRemoteConfigsData(Fetched({4, 5, 6, 7}));
-    EXPECT_EQ(*settings->RateScreenShow, (std::vector<int>{4, 5, 6}));
+    EXPECT_EQ(*settings->RateScreenShow(), (std::vector<int>{4, 5, 6}));
     EXPECT_EQ(*StoredRemote().RATE_SCREEN_SHOW, (std::vector<int>{4, 5, 6}));
 }
 
@@ -134,8 +134,8 @@ TEST_F(DefaultDataControlTest, UnsavedFetchStillApplies) {
     fs::create_directory(Path(FileNames::REMOTE_CONFIGS_DATA_NAME) + ".tmp");
     settings->SaveRemoteConfigsData(Fetched({10, 30, 50}));
     EXPECT_EQ(Count(engine::LogLevel::Error, "Save Error: "), 1);
-    EXPECT_EQ(settings->Difficulty, Constants::DifficultyLevel::HARD);
-    EXPECT_EQ(*settings->RateScreenShow, (std::vector<int>{10, 30, 50}));
+    EXPECT_EQ(settings->Difficulty(), Constants::DifficultyLevel::HARD);
+    EXPECT_EQ(*settings->RateScreenShow(), (std::vector<int>{10, 30, 50}));
     EXPECT_EQ(*StoredRemote().RATE_SCREEN_SHOW, (std::vector<int>{5, 20, 35}));
 }
 

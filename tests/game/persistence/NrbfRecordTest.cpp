@@ -42,6 +42,7 @@ TEST(NrbfRecordLayout, RemoteConfigsDataIsByteExact) {
 // A null array is an object-null record and takes no id: the enumeration becomes -3.
 TEST(NrbfRecordLayout, NullArrayTakesNoId) {
     RemoteConfigsData d;
+    d.RATE_SCREEN_SHOW = nullptr;
     const auto bytes = NrbfRecordWriter::Write(d);
     const std::vector<uint8_t> enumRecord{0x0A, 0x05, 0xFD, 0xFF, 0xFF, 0xFF};
     EXPECT_NE(std::search(bytes.begin(), bytes.end(), enumRecord.begin(), enumRecord.end()), bytes.end());

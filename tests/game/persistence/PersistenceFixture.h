@@ -29,6 +29,7 @@ class PersistenceTest : public testing::Test {
     }
     void TearDown() override {
         rt.reset();
+        Tarn::SaveLoad::NewRun(); // no failed save is left to the next test
         engine::Log::SetListener(nullptr);
     }
 

@@ -2,6 +2,7 @@
 
 #include "game/core/Scenes.h"
 #include "game/persistence/DefaultDataControl.h"
+#include "game/persistence/NrbfRecordReader.h"
 #include "game/persistence/PlayerData.h"
 #include "tests/game/persistence/PersistenceFixture.h"
 
@@ -38,7 +39,7 @@ class PlayerDataControlTest : public norix_test::PersistenceTest {
 TEST_F(PlayerDataControlTest, CompletingTheFrontierAdvancesItAndSaves) {
     player->T_SetCurrentLevel(12);
     player->NextLevel();
-    EXPECT_EQ(player->CurrentLevel, 13);
+    EXPECT_EQ(player->CurrentLevel(), 13);
     EXPECT_EQ(player->SelectedLevel, 13);
     EXPECT_EQ(StoredProgress().CURRENT_LEVEL, 13);
 }
@@ -49,8 +50,36 @@ TEST_F(PlayerDataControlTest, CompletingAReplayMovesOnlyTheSelection) {
     fs::remove(Path(FileNames::PLAYER_DATA_NAME));
     player->NextLevel();
     EXPECT_EQ(player->SelectedLevel, 5);
-    EXPECT_EQ(player->CurrentLevel, 12);
+    EXPECT_EQ(player->CurrentLevel(), 12);
     EXPECT_FALSE(fs::exists(Path(FileNames::PLAYER_DATA_NAME))) << "nothing is saved";
+}
+
+// A completion is one save: the backup holds the record from before it, never a frontier moved
+// without the gold (a crash between two saves would leave exactly that).
+TEST_F(PlayerDataControlTest, CompletingALevelStoresItsGoldInTheSameSave) {
+    struct Case {
+        const char* name;
+        int frontier, selected, golds;
+        PlayerData after;
+    };
+    const Case cases[] = {
+        {"TheFrontier", 12, 12, 30, {13, 130, 0}},
+        {"AnEarlierLevel", 12, 4, 30, {12, 130, 0}},
+        {"NoGold", 12, 12, 0, {13, 100, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        player->Data() = PlayerData{c.frontier, 100, 0};
+        player->SavePlayerData();
+        player->SetSelectedLevel(c.selected);
+        player->CompleteLevel(c.golds);
+        EXPECT_EQ(player->Data(), c.after);
+        EXPECT_EQ(player->SelectedLevel, c.selected + 1);
+        EXPECT_EQ(StoredProgress(), c.after);
+        EXPECT_EQ(NrbfRecordReader::Read<PlayerData>(
+                      norix_test::ReadBytes(Path(FileNames::PLAYER_DATA_NAME) + ".bak")),
+                  (PlayerData{c.frontier, 100, 0}));
+    }
 }
 
 TEST_F(PlayerDataControlTest, GoldAndPlaysAreSavedAtOnce) {

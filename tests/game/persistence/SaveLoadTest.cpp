@@ -46,22 +46,22 @@ TEST_F(SaveLoadTest, FirstLaunchWritesTheFourFilesWithExactlyTheDefaults) {
 TEST_F(SaveLoadTest, OwnersHoldTheFilesBeforeTheFirstFrame) {
     Launch();
     const DefaultDataControl* s = DefaultDataControl::Instance();
-    EXPECT_TRUE(s->IsSoundOn);
-    EXPECT_TRUE(s->IsMusicOn);
-    EXPECT_EQ(s->CameraZoom, 7);
-    EXPECT_EQ(s->CameraHeightOffset, 0);
-    EXPECT_EQ(s->Control_Type, Constants::ControlType::BUTTONS);
-    EXPECT_EQ(s->SwipeSensitivity, 45);
-    EXPECT_EQ(s->InterstitialAdsDuration, 30);
-    EXPECT_EQ(*s->RateScreenShow, (std::vector<int>{5, 20, 35}));
-    EXPECT_EQ(s->RateScreenShow, s->REMOTE_CONFIGS_DATA.RATE_SCREEN_SHOW) << "one array, shared";
-    EXPECT_EQ(s->Difficulty, Constants::DifficultyLevel::NORMAL);
-    EXPECT_EQ(s->WatchAdsCountForDeathContinue, 1);
+    EXPECT_TRUE(s->IsSoundOn());
+    EXPECT_TRUE(s->IsMusicOn());
+    EXPECT_EQ(s->CameraZoom(), 7);
+    EXPECT_EQ(s->CameraHeightOffset(), 0);
+    EXPECT_EQ(s->Control_Type(), Constants::ControlType::BUTTONS);
+    EXPECT_EQ(s->SwipeSensitivity(), 45);
+    EXPECT_EQ(s->InterstitialAdsDuration(), 30);
+    EXPECT_EQ(*s->RateScreenShow(), (std::vector<int>{5, 20, 35}));
+    EXPECT_EQ(s->RateScreenShow(), s->RemoteConfigs().RATE_SCREEN_SHOW) << "one array, shared";
+    EXPECT_EQ(s->Difficulty(), Constants::DifficultyLevel::NORMAL);
+    EXPECT_EQ(s->WatchAdsCountForDeathContinue(), 1);
     const PlayerDataControl* p = PlayerDataControl::Instance();
-    EXPECT_EQ(p->CurrentLevel, 0);
+    EXPECT_EQ(p->CurrentLevel(), 0);
     EXPECT_EQ(p->SelectedLevel, 0);
-    EXPECT_EQ(p->TotalGolds, 0);
-    EXPECT_EQ(p->TotalPlay, 0);
+    EXPECT_EQ(p->TotalGolds(), 0);
+    EXPECT_EQ(p->TotalPlay(), 0);
 }
 
 TEST_F(SaveLoadTest, MissingDataFolderIsCreated) {
@@ -175,8 +175,8 @@ const Repair kRepairs[] = {
          EXPECT_EQ(
              SaveLoad::LoadData<ButtonPosititonsData>(FileNames::BUTTON_POSITIONS_DATA_NAME)->LEFT_CURRENT,
              (SV2{-5, 6, true}));
-         EXPECT_FALSE(fs::exists(SaveLoad::FilePath(FileNames::BUTTON_POSITIONS_DATA_NAME) + ".bak"))
-             << "only a newly created layout is written";
+         const std::string path = SaveLoad::FilePath(FileNames::BUTTON_POSITIONS_DATA_NAME);
+         EXPECT_EQ(ReadBytes(path + ".bak"), ReadBytes(path)) << "a layout saved once gets its backup";
      }},
 };
 
@@ -194,8 +194,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, SaveLoadRepair, testing::ValuesIn(kRepairs),
 TEST_F(SaveLoadTest, RepairedProgressReachesTheOwner) {
     SaveLoad::SaveData(PlayerData{-1, 250, -1}, FileNames::PLAYER_DATA_NAME);
     Launch();
-    EXPECT_EQ(PlayerDataControl::Instance()->TotalGolds, 250);
-    EXPECT_EQ(PlayerDataControl::Instance()->CurrentLevel, 0);
+    EXPECT_EQ(PlayerDataControl::Instance()->TotalGolds(), 250);
+    EXPECT_EQ(PlayerDataControl::Instance()->CurrentLevel(), 0);
 }
 
 TEST_F(SaveLoadTest, IsResetStartsEveryLaunchFromTheDefaults) {
@@ -209,16 +209,16 @@ TEST_F(SaveLoadTest, IsResetStartsEveryLaunchFromTheDefaults) {
     EXPECT_EQ(Stored<PlayerData>(FileNames::PLAYER_DATA_NAME), (PlayerData{0, 0, 0}));
     EXPECT_TRUE(Stored<DefaultData>(FileNames::DEFAULT_DATA_SAVE_FILE_NAME).IS_SOUND_ON);
     EXPECT_EQ(Stored<ButtonPosititonsData>(FileNames::BUTTON_POSITIONS_DATA_NAME), ButtonPosititonsData{});
-    EXPECT_TRUE(DefaultDataControl::Instance()->IsSoundOn);
-    EXPECT_EQ(PlayerDataControl::Instance()->CurrentLevel, 0);
+    EXPECT_TRUE(DefaultDataControl::Instance()->IsSoundOn());
+    EXPECT_EQ(PlayerDataControl::Instance()->CurrentLevel(), 0);
 }
 
 TEST_F(SaveLoadTest, TestValuesAddGoldAndSetTheLevel) {
     SaveLoad::SaveData(PlayerData{3, 250, 7}, FileNames::PLAYER_DATA_NAME);
     Launch({{"golds", 100}, {"currentLevel", 12}});
     const PlayerDataControl* p = PlayerDataControl::Instance();
-    EXPECT_EQ(p->TotalGolds, 350);
-    EXPECT_EQ(p->CurrentLevel, 12);
+    EXPECT_EQ(p->TotalGolds(), 350);
+    EXPECT_EQ(p->CurrentLevel(), 12);
     EXPECT_EQ(p->SelectedLevel, 12);
     EXPECT_EQ(Stored<PlayerData>(FileNames::PLAYER_DATA_NAME), (PlayerData{12, 350, 7}));
 }
@@ -230,7 +230,7 @@ TEST_F(SaveLoadTest, ResetGameClearsTheSettingsStoreAndRewritesTheFiles) {
     SaveLoad::Instance()->ResetGame();
     EXPECT_FALSE(engine::Prefs::HasKey("collectedGolds20"));
     EXPECT_EQ(Stored<PlayerData>(FileNames::PLAYER_DATA_NAME), (PlayerData{0, 0, 0}));
-    EXPECT_EQ(PlayerDataControl::Instance()->TotalGolds, 40) << "the owners are not reloaded";
+    EXPECT_EQ(PlayerDataControl::Instance()->TotalGolds(), 40) << "the owners are not reloaded";
 }
 
 TEST_F(SaveLoadTest, FirstCreatedRegistersLaterOnesDestroyThemselves) {
@@ -266,7 +266,7 @@ TEST_F(SaveLoadTest, FailedSaveIsLoggedAndTheGameGoesOn) {
     fs::create_directory(Path(FileNames::PLAYER_DATA_NAME) + ".tmp");
     PlayerDataControl::Instance()->AddGolds(15);
     EXPECT_EQ(Count(LogLevel::Error, "Save Error: "), 1);
-    EXPECT_EQ(PlayerDataControl::Instance()->TotalGolds, 15);
+    EXPECT_EQ(PlayerDataControl::Instance()->TotalGolds(), 15);
     EXPECT_EQ(ReadBytes(Path(FileNames::PLAYER_DATA_NAME)), before);
 }
 
@@ -282,8 +282,8 @@ TEST_F(SaveLoadTest, DamagedProgressIsKeptAsBadAndTheBackupUsed) {
     Relaunch();
     EXPECT_EQ(Count(LogLevel::Warning, plyr + " is damaged"), 1);
     EXPECT_EQ(ReadBytes(plyr + ".bad"), bytes);
-    EXPECT_EQ(PlayerDataControl::Instance()->CurrentLevel, 8);
-    EXPECT_EQ(PlayerDataControl::Instance()->TotalGolds, 0);
+    EXPECT_EQ(PlayerDataControl::Instance()->CurrentLevel(), 8);
+    EXPECT_EQ(PlayerDataControl::Instance()->TotalGolds(), 0);
     EXPECT_EQ(Stored<PlayerData>(FileNames::PLAYER_DATA_NAME), (PlayerData{8, 0, 0}));
 }
 
@@ -293,7 +293,7 @@ TEST_F(SaveLoadTest, DamagedProgressWithoutBackupStartsFromTheDefaults) {
     Launch();
     EXPECT_TRUE(fs::exists(Path(FileNames::PLAYER_DATA_NAME) + ".bad"));
     EXPECT_EQ(Stored<PlayerData>(FileNames::PLAYER_DATA_NAME), (PlayerData{0, 0, 0}));
-    EXPECT_EQ(PlayerDataControl::Instance()->CurrentLevel, 0);
+    EXPECT_EQ(PlayerDataControl::Instance()->CurrentLevel(), 0);
 }
 
 // A good progress file over an older good backup, then damaged in one way per case.

@@ -75,8 +75,8 @@ TEST_F(NorixFixture, SwipeSteeringFollowsTheControlSetting) {
     Block(-5, 5, 0);
     for (const auto& c : cases) {
         auto* settings = Tarn::DefaultDataControl::Instance();
-        settings->Control_Type = c.controlType;
-        settings->SwipeSensitivity = 30;
+        settings->Data().CONTROL_TYPE = c.controlType;
+        settings->Data().SWIPE_SENSITIVITY = 30;
         Game::Norix* norix = SpawnNorix({0, 0.5f, 0}, false);
         norix->SetSwipeControl();
         Frames(1);

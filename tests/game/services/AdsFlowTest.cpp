@@ -51,14 +51,14 @@ TEST_F(AdsFlowTest, AnInterstitialComesAtALevelStartOnlyUnderTheRules) {
         TearDown();
         SetUp();
         StartServices();
-        Progress().TotalPlay = c.playsBefore;
-        Settings().IsAdsRemoved = c.adsRemoved;
+        Progress().Data().TOTAL_PLAY = c.playsBefore;
+        Settings().Data().IS_ADS_REMOVED = c.adsRemoved;
         ADS::AdsControl::Instance()->isDisableInterstitial = c.disabled;
         Seconds(c.secondsSinceStart);
         StartLevel();
         EXPECT_EQ(Mediation().ShowingFormat() == sdk::AdFormat::Interstitial, c.shown);
         EXPECT_EQ(Count("c_interstitial_show"), c.shown ? 1 : 0);
-        EXPECT_EQ(Progress().TotalPlay, c.playsBefore + 1) << "the play is counted either way";
+        EXPECT_EQ(Progress().TotalPlay(), c.playsBefore + 1) << "the play is counted either way";
         EXPECT_NE(Player(), nullptr) << "the level starts either way";
         if (c.shown) {
             EXPECT_EQ(engine::Time::timeScale, 0) << "the game waits behind the advertisement";
@@ -70,7 +70,7 @@ TEST_F(AdsFlowTest, AnInterstitialComesAtALevelStartOnlyUnderTheRules) {
 
 TEST_F(AdsFlowTest, TheGapBetweenInterstitialsCountsFromTheLastOneClosed) {
     StartServices();
-    Progress().TotalPlay = 10;
+    Progress().Data().TOTAL_PLAY = 10;
     Seconds(31);
     auto& ads = *ADS::AdsControl::Instance();
     ASSERT_TRUE(ads.ShowInterstitial());
@@ -99,9 +99,9 @@ TEST_F(AdsFlowTest, ARewardedContinuePaysOnceAndOnlyAfterTheCountdown) {
         SetUp();
         mediation["rewardCallbacks"] = c.rewardCallbacks;
         StartServices();
-        Settings().IsAdsRemoved = c.adsRemoved;
+        Settings().Data().IS_ADS_REMOVED = c.adsRemoved;
         StartLevel();
-        Progress().TotalGolds = 0;
+        Progress().Data().TOTAL_GOLDS = 0;
         Die();
         ASSERT_TRUE(Shown("Death"));
 
@@ -130,7 +130,7 @@ TEST_F(AdsFlowTest, ARewardThatNeverComesLeavesTheDeathPanelWorking) {
     mediation["rewardCallbacks"] = 0;
     StartServices();
     StartLevel();
-    Progress().TotalGolds = 50;
+    Progress().Data().TOTAL_GOLDS = 50;
     Die();
     Tap(*Find("Death/Content/Card/Ads Continue"));
     Watch(kCountdown + 1);
@@ -138,7 +138,7 @@ TEST_F(AdsFlowTest, ARewardThatNeverComesLeavesTheDeathPanelWorking) {
     Tap(*Find("Death/Content/Card/Gold Continue"));
     Frames(30);
     ASSERT_NE(Player(), nullptr);
-    EXPECT_EQ(Progress().TotalGolds, 40);
+    EXPECT_EQ(Progress().TotalGolds(), 40);
     EXPECT_EQ(Count("c_continue_with_golds_00"), 1);
 }
 
@@ -147,7 +147,7 @@ TEST_F(AdsFlowTest, TheAdvertisementContinueLimitComesFromTheRemoteConfiguration
     std::ofstream(file) << R"({"watch_ads_count_for_death_continue_android": 2})";
     StartServices(file);
     AwaitRemoteConfig();
-    ASSERT_EQ(Settings().WatchAdsCountForDeathContinue, 2);
+    ASSERT_EQ(Settings().WatchAdsCountForDeathContinue(), 2);
     StartLevel();
     auto* adsButton = Get<UIs::ButtonActivator>("Death/Content/Card/Ads Continue");
     for (int continueNumber = 1; continueNumber <= 2; ++continueNumber) {
@@ -167,16 +167,16 @@ TEST_F(AdsFlowTest, DoubleGoldPaysTheLevelsGoldOnceMore) {
     mediation["rewardCallbacks"] = 2;
     StartServices();
     StartLevel();
-    Progress().TotalGolds = 0;
+    Progress().Data().TOTAL_GOLDS = 0;
     MovePlayerTo(3);
     MovePlayerTo(6);
     MovePlayerTo(12);
     Seconds(4);
-    EXPECT_EQ(Progress().TotalGolds, 10);
+    EXPECT_EQ(Progress().TotalGolds(), 10);
     Tap(*Find("Level Complete/Background/Card/Double"));
     Watch(kCountdown + 0.5f);
     Seconds(2);
-    EXPECT_EQ(Progress().TotalGolds, 20);
+    EXPECT_EQ(Progress().TotalGolds(), 20);
     EXPECT_EQ(Get<engine::Text>("Level Complete/Background/Card/Gold/Value")->text, "20");
     EXPECT_EQ(Count("c_reward_ads_DOUBLE_GOLD_LEVEL_END"), 1);
     Tap(*Find("Level Complete/Background/Card/Double"));
@@ -221,7 +221,7 @@ TEST_F(AdsFlowTest, TheBannerShowsOnceLoadedAndHidesForTheSettings) {
         TearDown();
         SetUp();
         StartServices();
-        Settings().IsAdsRemoved = c.adsRemoved;
+        Settings().Data().IS_ADS_REMOVED = c.adsRemoved;
         StartLevel();
         Seconds(1);
         EXPECT_EQ(Mediation().IsBannerShowing(), c.shown);

@@ -29,7 +29,7 @@ class FirebaseEventsTest : public ServicesFixture {
 TEST_F(FirebaseEventsTest, APlayADeathAndAFirstCompletionOnHard) {
     StartServices();
     ASSERT_TRUE(FirebaseGame::FirebaseControl::Instance()->isInitialize);
-    Settings().Difficulty = Constants::DifficultyLevel::HARD;
+    Settings().RemoteConfigs().DIFFICULTY = Constants::DifficultyLevel::HARD;
     Progress().SetSelectedLevel(0);
     StartLevel();
     Player()->Death();
@@ -53,10 +53,10 @@ TEST_F(FirebaseEventsTest, CompletionsNameTheNewLevelOrTheReplay) {
         {"two digits", 42, 42, {"c_level_complete_42", "t_level_complete_NORMAL_42"}},
     };
     StartServices();
-    Settings().Difficulty = Constants::DifficultyLevel::NORMAL;
+    Settings().RemoteConfigs().DIFFICULTY = Constants::DifficultyLevel::NORMAL;
     size_t before = 0;
     for (const Case& c : cases) {
-        Progress().CurrentLevel = c.currentLevel;
+        Progress().Data().CURRENT_LEVEL = c.currentLevel;
         Progress().SelectedLevel = c.selectedLevel;
         Reporter().LevelComplete();
         Names all = Events();
@@ -79,8 +79,8 @@ TEST_F(FirebaseEventsTest, AGoldMilestoneIsSentOnceAcrossRestarts) {
         TearDown();
         SetUp();
         StartServices();
-        Progress().CurrentLevel = 20;
-        Progress().TotalGolds = c.totalGolds;
+        Progress().Data().CURRENT_LEVEL = 20;
+        Progress().Data().TOTAL_GOLDS = c.totalGolds;
         Reporter().CollectedGolds();
         Reporter().CollectedGolds();
         EXPECT_EQ(Events(), (Names{c.expected}));
@@ -92,7 +92,7 @@ TEST_F(FirebaseEventsTest, AGoldMilestoneIsSentOnceAcrossRestarts) {
         rt = std::make_unique<engine::Runtime>();
         rt->project().scenes.clear();
         StartServices();
-        Progress().CurrentLevel = 20;
+        Progress().Data().CURRENT_LEVEL = 20;
         Reporter().CollectedGolds();
         EXPECT_EQ(Events().size(), 1u);
     }
@@ -100,9 +100,9 @@ TEST_F(FirebaseEventsTest, AGoldMilestoneIsSentOnceAcrossRestarts) {
 
 TEST_F(FirebaseEventsTest, MilestonesBelongToTheirLevels) {
     StartServices();
-    Progress().TotalGolds = 777;
+    Progress().Data().TOTAL_GOLDS = 777;
     for (int level : {19, 20, 21, 40, 60, 61}) {
-        Progress().CurrentLevel = level;
+        Progress().Data().CURRENT_LEVEL = level;
         Reporter().CollectedGolds();
     }
     EXPECT_EQ(Events(), (Names{"c_collected_golds_level_20_750", "c_collected_golds_level_40_750",

@@ -34,12 +34,12 @@ class FirebaseRemoteTest : public ServicesFixture {
     }
     void ExpectApplied(const Expected& e, const std::string& what) {
         auto& s = Settings();
-        EXPECT_EQ(s.InterstitialAdsDuration, e.duration) << what;
-        ASSERT_TRUE(s.RateScreenShow) << what;
-        EXPECT_EQ(*s.RateScreenShow, e.rate) << what;
-        EXPECT_EQ(s.Difficulty, e.difficulty) << what;
-        EXPECT_EQ(s.WatchAdsCountForDeathContinue, e.watchAds) << what;
-        EXPECT_EQ(s.MinPlayCountForInterstitialShow, 3) << what << ": never set remotely";
+        EXPECT_EQ(s.InterstitialAdsDuration(), e.duration) << what;
+        ASSERT_TRUE(s.RateScreenShow()) << what;
+        EXPECT_EQ(*s.RateScreenShow(), e.rate) << what;
+        EXPECT_EQ(s.Difficulty(), e.difficulty) << what;
+        EXPECT_EQ(s.WatchAdsCountForDeathContinue(), e.watchAds) << what;
+        EXPECT_EQ(s.MinPlayCountForInterstitialShow(), 3) << what << ": never set remotely";
     }
     Tarn::RemoteConfigsData StoredRecord() {
         auto record =
@@ -137,7 +137,7 @@ TEST_F(FirebaseRemoteTest, HardFromTheServerPicksTheHardFolderFromTheNextLevelOn
     norix_test::LocalConfigServer server(R"({"difficulty_android": 4})");
     StartServices(server.Url("/config"));
     AwaitRemoteConfig();
-    ASSERT_EQ(Settings().Difficulty, D::HARD);
+    ASSERT_EQ(Settings().Difficulty(), D::HARD);
     auto* creator = rt->CreateObject("Level Creator")->AddComponent<Game::LevelCreator>();
     ASSERT_TRUE(creator->CreateLevel(1));
     EXPECT_EQ(creator->levelInfo->gameObject().name, "Hard Level 01");
@@ -153,7 +153,7 @@ TEST_F(FirebaseRemoteTest, HardFromTheServerPicksTheHardFolderFromTheNextLevelOn
     rt->project().scenes.clear();
     StartServices("http://127.0.0.1:1/config");
     AwaitRemoteConfig();
-    EXPECT_EQ(Settings().Difficulty, D::HARD);
+    EXPECT_EQ(Settings().Difficulty(), D::HARD);
 }
 
 } // namespace

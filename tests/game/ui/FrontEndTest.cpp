@@ -99,17 +99,17 @@ TEST_F(FrontEndTest, ANewPlayerGoesFromTheSplashThroughFirstSettingsStoryAndHelp
     EXPECT_TRUE(At("First Settings", "Content/Swipe/Selected")->activeSelf());
     EXPECT_FALSE(At("First Settings", "Content/Buttons/Selected")->activeSelf());
     ASSERT_TRUE(At("First Settings", "Content/Continue")->activeSelf());
-    EXPECT_EQ(Settings().Control_Type, ControlType::SWIPE);
+    EXPECT_EQ(Settings().Control_Type(), ControlType::SWIPE);
     TapAt("First Settings", "Content/Continue");
     Frames(2);
     ASSERT_EQ(Scene(), static_cast<int>(Scenes::STORY));
-    EXPECT_TRUE(Settings().IsFirstSettingsShowed);
+    EXPECT_TRUE(Settings().IsFirstSettingsShowed());
     // The story plays to its end and moves on by itself.
     Frames(14 * 60);
     EXPECT_EQ(Scene(), static_cast<int>(Scenes::STORY));
     Frames(2 * 60);
     ASSERT_EQ(Scene(), static_cast<int>(Scenes::HELP));
-    EXPECT_TRUE(Settings().IsStartStoryShowed);
+    EXPECT_TRUE(Settings().IsStartStoryShowed());
     Frames(30);
     TapAt("Help", "Help Screen 0/Play");
     Frames(2);
@@ -139,7 +139,7 @@ TEST_F(FrontEndTest, TheFirstSettingsAreAskedOnceEvenWhenThePlayerQuitsBeforeThe
     Open(Scenes::SPLASH);
     Frames(130);
     EXPECT_EQ(Scene(), static_cast<int>(Scenes::STORY));
-    EXPECT_EQ(Settings().Control_Type, ControlType::BUTTONS);
+    EXPECT_EQ(Settings().Control_Type(), ControlType::BUTTONS);
 }
 
 TEST_F(FrontEndTest, ATapCutsTheSplashShortAndALaterStartGoesToTheMenu) {
@@ -169,7 +169,7 @@ TEST_F(FrontEndTest, TheStoryIsSkippedByATapAndNotShownASecondTime) {
     Frame({engine::InputEvent::FingerDown(1, {660, 360})}); // a second finger changes nothing
     Frames(2);
     EXPECT_EQ(Scene(), static_cast<int>(Scenes::HELP));
-    EXPECT_TRUE(Settings().IsStartStoryShowed);
+    EXPECT_TRUE(Settings().IsStartStoryShowed());
     // Seen once: a second visit moves on at once (to the level: the help screen is seen too).
     Open(Scenes::STORY);
     EXPECT_EQ(Scene(), static_cast<int>(Scenes::GAME));
@@ -188,7 +188,7 @@ TEST_F(FrontEndTest, TheSplashCountsTheShippedLevelsAndTheLastOneLeadsToTheDemoE
     if (expected == -1) GTEST_SKIP() << "every level is shipped";
     // Completing the last shipped level and pressing next.
     Settings().SetHelpScreenShowed(20, true);
-    Progress().CurrentLevel = shipped - 1;
+    Progress().Data().CURRENT_LEVEL = shipped - 1;
     Progress().SetSelectedLevel(shipped - 1);
     Progress().NextLevel();
     Progress().LoadCurrentLevel();
@@ -235,27 +235,27 @@ TEST_F(MenuScreensTest, SettingsChangeSoundMusicAndControlsAtOnceAndKeepThem) {
     const std::string card = "Settings/Background/Card/";
     EXPECT_TRUE(Shown(card + "Sound/Box/Check"));
     TapAt("Menu", card + "Sound");
-    EXPECT_FALSE(Settings().IsSoundOn);
+    EXPECT_FALSE(Settings().IsSoundOn());
     EXPECT_FALSE(Shown(card + "Sound/Box/Check"));
     EXPECT_FALSE(Sounds::NorixSounds::Instance()->isSoundOn);
     TapAt("Menu", card + "Music");
-    EXPECT_FALSE(Settings().IsMusicOn);
+    EXPECT_FALSE(Settings().IsMusicOn());
     EXPECT_FALSE(music->Source()->isPlaying());
     // Controls: swipe swaps the layout button for the sensitivity slider.
     EXPECT_TRUE(Shown(card + "Layout"));
     EXPECT_FALSE(Shown(card + "Sensitivity"));
     TapAt("Menu", card + "Swipe");
-    EXPECT_EQ(Settings().Control_Type, ControlType::SWIPE);
+    EXPECT_EQ(Settings().Control_Type(), ControlType::SWIPE);
     EXPECT_FALSE(Shown(card + "Layout"));
     ASSERT_TRUE(Shown(card + "Sensitivity"));
     auto* sensitivity = At("Menu", card + "Sensitivity")->GetComponent<engine::Slider>();
     EXPECT_FLOAT_EQ(sensitivity->value(), 0.5f);
     sensitivity->SetValue(1);
-    EXPECT_EQ(Settings().SwipeSensitivity, 15);
+    EXPECT_EQ(Settings().SwipeSensitivity(), 15);
     At("Menu", card + "Zoom")->GetComponent<engine::Slider>()->SetValue(0);
     At("Menu", card + "Height")->GetComponent<engine::Slider>()->SetValue(1);
-    EXPECT_FLOAT_EQ(Settings().CameraZoom, 5);
-    EXPECT_FLOAT_EQ(Settings().CameraHeightOffset, 1.5f);
+    EXPECT_FLOAT_EQ(Settings().CameraZoom(), 5);
+    EXPECT_FLOAT_EQ(Settings().CameraHeightOffset(), 1.5f);
     // The layout editor opens from here (with buttons as the control type); Escape closes it first.
     TapAt("Menu", card + "Buttons");
     TapAt("Menu", card + "Layout");
@@ -271,12 +271,12 @@ TEST_F(MenuScreensTest, SettingsChangeSoundMusicAndControlsAtOnceAndKeepThem) {
     EXPECT_TRUE(Shown("Home/Content"));
     // Everything was written: a new run reads the same.
     Settings().LoadData();
-    EXPECT_FALSE(Settings().IsSoundOn);
-    EXPECT_FALSE(Settings().IsMusicOn);
-    EXPECT_EQ(Settings().Control_Type, ControlType::SWIPE);
-    EXPECT_EQ(Settings().SwipeSensitivity, 15);
-    EXPECT_FLOAT_EQ(Settings().CameraZoom, 5);
-    EXPECT_FLOAT_EQ(Settings().CameraHeightOffset, 1.5f);
+    EXPECT_FALSE(Settings().IsSoundOn());
+    EXPECT_FALSE(Settings().IsMusicOn());
+    EXPECT_EQ(Settings().Control_Type(), ControlType::SWIPE);
+    EXPECT_EQ(Settings().SwipeSensitivity(), 15);
+    EXPECT_FLOAT_EQ(Settings().CameraZoom(), 5);
+    EXPECT_FLOAT_EQ(Settings().CameraHeightOffset(), 1.5f);
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
@@ -346,7 +346,7 @@ TEST_F(MenuScreensTest, TheRatingPromptComesAtItsThreePlayCountsAndNeverAfterFiv
     };
     // Built-in counts 5, 20 and 35; each offer moves on to the next count.
     for (Step step : {Step{4, false}, Step{5, true}, Step{6, false}, Step{20, true}}) {
-        Progress().TotalPlay = step.plays;
+        Progress().Data().TOTAL_PLAY = step.plays;
         OpenMenu();
         auto* prompt = UIs::PanelRateUs::Instance();
         ASSERT_NE(prompt, nullptr);
@@ -360,7 +360,7 @@ TEST_F(MenuScreensTest, TheRatingPromptComesAtItsThreePlayCountsAndNeverAfterFiv
     }
     EXPECT_TRUE(opened.empty());
     // The third offer: five stars end the offers for good and open the store page.
-    Progress().TotalPlay = 35;
+    Progress().Data().TOTAL_PLAY = 35;
     OpenMenu();
     ASSERT_TRUE(UIs::PanelRateUs::Instance()->IsShown());
     const std::string card = "Rate Us/Content/Card/";
@@ -369,9 +369,9 @@ TEST_F(MenuScreensTest, TheRatingPromptComesAtItsThreePlayCountsAndNeverAfterFiv
     EXPECT_EQ(At("Menu", card + "Star 5")->GetComponent<engine::Image>()->sprite, "ui/sprites/star");
     TapAt("Menu", card + "Send");
     TapAt("Menu", card + "Send"); // a double tap sends once
-    EXPECT_TRUE(Settings().IsRateUsComplete);
+    EXPECT_TRUE(Settings().IsRateUsComplete());
     EXPECT_EQ(opened, std::vector<std::string>{UIs::AppURL::RateLink()});
-    Progress().TotalPlay = 100;
+    Progress().Data().TOTAL_PLAY = 100;
     OpenMenu();
     EXPECT_FALSE(UIs::PanelRateUs::Instance()->IsShown());
 }
@@ -383,7 +383,7 @@ TEST_F(MenuScreensTest, FewerStarsOpenTheStoreOnlyFromFourAndLeaveLaterOffers) {
     } cases[] = {{3, false}, {4, true}};
     for (const Case& c : cases) {
         opened.clear();
-        Progress().TotalPlay = 5;
+        Progress().Data().TOTAL_PLAY = 5;
         Settings().SetRateScreenShowIndex(0);
         OpenMenu();
         ASSERT_TRUE(UIs::PanelRateUs::Instance()->IsShown());
@@ -393,7 +393,7 @@ TEST_F(MenuScreensTest, FewerStarsOpenTheStoreOnlyFromFourAndLeaveLaterOffers) {
         TapAt("Menu", "Rate Us/Content/Card/Star " + std::to_string(c.stars));
         TapAt("Menu", "Rate Us/Content/Card/Send");
         EXPECT_EQ(opened.size(), c.opens ? 1u : 0u) << c.stars;
-        EXPECT_FALSE(Settings().IsRateUsComplete) << c.stars;
+        EXPECT_FALSE(Settings().IsRateUsComplete()) << c.stars;
     }
 }
 

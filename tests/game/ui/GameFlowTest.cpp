@@ -7,6 +7,10 @@
 #include "game/audio/NorixSounds.h"
 #include "game/level/GameControl.h"
 #include "game/level/LevelCreator.h"
+#include "game/persistence/FileNames.h"
+#include "game/persistence/NrbfRecordReader.h"
+#include "game/persistence/PlayerData.h"
+#include "game/persistence/SaveLoad.h"
 #include "game/player/Norix.h"
 #include "game/ui/PanelButtons.h"
 #include "game/ui/PanelDeath.h"
@@ -14,6 +18,7 @@
 #include "game/ui/PanelLevelComplete.h"
 #include "game/ui/PanelUp.h"
 #include "game/world/Gold.h"
+#include "tests/engine/storage/TempDataDir.h"
 #include "tests/game/ui/HudFixture.h"
 
 #include <fstream>
@@ -64,7 +69,7 @@ class GameFlowTest : public HudFixture {
 };
 
 TEST_F(GameFlowTest, ALevelPlayedThroughADeathAPaidContinueAndItsCompletion) {
-    Progress().TotalGolds = 35;
+    Progress().Data().TOTAL_GOLDS = 35;
     ASSERT_NE(Player(), nullptr);
     EXPECT_TRUE(Shown("Top Bar") && Shown("Buttons"));
     EXPECT_EQ(UIs::PanelUp::Instance()->totalStones, 1);
@@ -87,7 +92,7 @@ TEST_F(GameFlowTest, ALevelPlayedThroughADeathAPaidContinueAndItsCompletion) {
     // a new player that takes over the buttons.
     Tap(*Find("Death/Content/Card/Gold Continue"));
     Frames(60);
-    EXPECT_EQ(Progress().TotalGolds, 25);
+    EXPECT_EQ(Progress().TotalGolds(), 25);
     ASSERT_NE(Player(), nullptr);
     EXPECT_FALSE(Player()->IsDeath);
     EXPECT_EQ(UIs::PanelGolds::Instance()->CurrentLevelGolds, 0);
@@ -101,8 +106,14 @@ TEST_F(GameFlowTest, ALevelPlayedThroughADeathAPaidContinueAndItsCompletion) {
     EXPECT_EQ(UIs::PanelUp::Instance()->collectedStoneCount, 1);
     MovePlayerTo(12);
     EXPECT_EQ(Player(), nullptr);
-    EXPECT_EQ(Progress().CurrentLevel, 1);
-    EXPECT_EQ(Progress().TotalGolds, 35);
+    EXPECT_EQ(Progress().CurrentLevel(), 1);
+    EXPECT_EQ(Progress().TotalGolds(), 35);
+    // One save took the level and its gold together: the backup is the record from before both.
+    const std::string stored = Tarn::SaveLoad::FilePath(Tarn::FileNames::PLAYER_DATA_NAME);
+    EXPECT_EQ(Tarn::NrbfRecordReader::Read<Tarn::PlayerData>(norix_test::ReadBytes(stored + ".bak")),
+              (Tarn::PlayerData{0, 25, Progress().TotalPlay()}));
+    EXPECT_EQ(Tarn::NrbfRecordReader::Read<Tarn::PlayerData>(norix_test::ReadBytes(stored)),
+              Progress().Data());
     Frames(3 * 60);
     EXPECT_TRUE(Find("Level Complete/Background")->activeSelf());
     EXPECT_EQ(Get<engine::Text>("Level Complete/Background/Card/Title")->text, "LEVEL 01");
@@ -122,8 +133,8 @@ void PrintTo(const Heard& h, std::ostream* os) {
 
 // What is heard along the same run: each event's clip at its volume and pitch, in order.
 TEST_F(GameFlowTest, EveryEventOfTheLevelIsHeardWithItsClip) {
-    Progress().TotalGolds = 35; // enough for the continue
-    Settings().IsSoundOn = true;
+    Progress().Data().TOTAL_GOLDS = 35; // enough for the continue
+    Settings().Data().IS_SOUND_ON = true;
     Sounds::NorixSounds::Instance()->SetSound();
     auto* recorder = engine::AudioSystem::Get().recorder();
     ASSERT_NE(recorder, nullptr);

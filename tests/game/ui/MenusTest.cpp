@@ -7,6 +7,8 @@
 #include "game/camera/CameraZoom.h"
 #include "game/core/IMenuScreen.h"
 #include "game/core/Scenes.h"
+#include "game/level/LevelCreator.h"
+#include "game/persistence/SaveLoad.h"
 #include "game/ui/PanelMenuHome.h"
 #include "game/ui/PanelMessage.h"
 #include "game/ui/PanelPause.h"
@@ -42,7 +44,7 @@ class PanelMenuHomeTest : public HudFixture {
 };
 
 TEST_F(PanelMenuHomeTest, TheMenuShowsTheGoldAndMarksTheNextLevelStartAsFresh) {
-    Progress().TotalGolds = 275;
+    Progress().Data().TOTAL_GOLDS = 275;
     Settings().IsLevelFirstStart = false;
     Open();
     EXPECT_TRUE(Settings().IsLevelFirstStart);
@@ -84,23 +86,23 @@ TEST_F(PanelMenuHomeTest, EachEntryOpensItsOwnScreenAndHidesTheMenu) {
 }
 
 TEST_F(PanelMenuHomeTest, TheRatingPromptOpensAtItsPlayCountAndOnlyWhereThereIsOne) {
-    Settings().RateScreenShow = Tarn::MakeIntArray({3, 8});
-    Settings().RateScreenShowIndex = 0;
-    Progress().TotalPlay = 3;
+    Settings().RemoteConfigs().RATE_SCREEN_SHOW = Tarn::MakeIntArray({3, 8});
+    Settings().Data().RATE_SCREEN_SHOW_INDEX = 0;
+    Progress().Data().TOTAL_PLAY = 3;
     Open(false); // no prompt in this scene: the offer waits, the menu shows
     EXPECT_TRUE(menu->anim->GetBool("IsShow"));
-    EXPECT_EQ(Settings().RateScreenShowIndex, 0);
+    EXPECT_EQ(Settings().RateScreenShowIndex(), 0);
 
     auto* prompt = rt->CreateObject("Rate Us")->AddComponent<ScreenRecorder>();
     prompt->screen = Constants::MenuScreen::RATE_US;
     EXPECT_TRUE(menu->IsRateUsScreenShowing());
     EXPECT_EQ(prompt->shows, std::vector<bool>{true});
-    EXPECT_EQ(Settings().RateScreenShowIndex, 1);
+    EXPECT_EQ(Settings().RateScreenShowIndex(), 1);
     EXPECT_FALSE(menu->IsRateUsScreenShowing()) << "3 plays are short of the next count, 8";
 }
 
 TEST_F(PanelMenuHomeTest, PlayFadesToBlackThenLoadsTheLevelOnceForADoubleTap) {
-    Settings().IsHelpScreen_0_Showed = true; // level 1 goes straight to the game
+    Settings().Data().IS_HELP_SCREEN_0_SHOWED = true; // level 1 goes straight to the game
     Open();
     engine::GameObject* play = Find("Home/Content/Play");
     Tap(*play);
@@ -117,7 +119,7 @@ TEST_F(PanelMenuHomeTest, PlayFadesToBlackThenLoadsTheLevelOnceForADoubleTap) {
 
 TEST_F(PanelMenuHomeTest, WithEveryLevelDonePlayLeavesTheMenuUsable) {
     Open();
-    Progress().SelectedLevel = Progress().CurrentLevel = 60;
+    Progress().SelectedLevel = Progress().Data().CURRENT_LEVEL = 60;
     menu->PlayGame();
     Frames(20);
     EXPECT_EQ(rt->activeSceneIndex(), -1);
@@ -139,8 +141,8 @@ class PanelPauseTest : public HudFixture {
         camera->tag = "MainCamera";
         cam = camera->AddComponent<engine::Camera>();
         zoom->cam = cam;
-        Settings().CameraZoom = 7;
-        Settings().CameraHeightOffset = 0.5f;
+        Settings().Data().CAMERA_ZOOM = 7;
+        Settings().Data().CAMERA_HEIGHT_OFFSET = 0.5f;
         ShowHUD();
         pause = UIs::PanelPause::Instance();
     }
@@ -163,14 +165,14 @@ TEST_F(PanelPauseTest, TheSlidersStartAtTheUsersCameraAndApplyAndSaveEveryChange
     for (const Case& c : cases) {
         ZoomSlider()->SetValue(c.slider);
         HeightSlider()->SetValue(c.slider);
-        EXPECT_FLOAT_EQ(Settings().CameraZoom, c.zoom);
+        EXPECT_FLOAT_EQ(Settings().CameraZoom(), c.zoom);
         EXPECT_FLOAT_EQ(cam->orthographicSize, c.zoom);
-        EXPECT_FLOAT_EQ(Settings().CameraHeightOffset, c.height);
+        EXPECT_FLOAT_EQ(Settings().CameraHeightOffset(), c.height);
     }
     // Saved: the settings file holds the last values.
     Settings().LoadDefaultData();
-    EXPECT_FLOAT_EQ(Settings().CameraZoom, 6.5f);
-    EXPECT_FLOAT_EQ(Settings().CameraHeightOffset, 0);
+    EXPECT_FLOAT_EQ(Settings().CameraZoom(), 6.5f);
+    EXPECT_FLOAT_EQ(Settings().CameraHeightOffset(), 0);
 }
 
 struct LeaveCase {
@@ -195,6 +197,17 @@ TEST_F(PanelPauseTest, RestartAndHomeUnfreezeTheGameAndLeaveTheScene) {
         EXPECT_EQ(Settings().IsLevelFirstStart, c.firstStart) << c.button;
         hud = nullptr;
     }
+}
+
+// The game went back to the menu because the chosen level could not be played: the menu says so.
+TEST_F(PanelMenuHomeTest, ALevelThatCouldNotBePlayedIsToldInTheMenu) {
+    auto* creator = rt->CreateObject("Level Creator")->AddComponent<Game::LevelCreator>();
+    EXPECT_FALSE(creator->CreateLevel(60)); // past the last level: never in the content
+    Frames(1);                              // the menu the failure asked for (watched, not loaded)
+    Open();
+    auto* message = Get<engine::Text>("Home/Content/Message");
+    EXPECT_TRUE(message->gameObject().activeInHierarchy());
+    EXPECT_EQ(message->text, "Level 61 could not be loaded");
 }
 
 class PanelMessageTest : public HudFixture {
@@ -230,6 +243,22 @@ TEST_F(PanelMessageTest, AMessageShowsUntilItsTimeAndANewOneIsNotCutShortByTheOl
     message->SetMessage("AGAIN", -1);
     panels->StopMessage(); // the player's death
     EXPECT_FALSE(Showing());
+}
+
+// The data folder is gone, so the saves fail: the player is told once, not at every save.
+TEST_F(PanelMessageTest, AFailedSaveIsToldOnceOnTheMessageLine) {
+    Tarn::SaveLoad::NewRun();
+    std::filesystem::remove_all(root + "/data");
+    Progress().AddGolds(5);
+    Frames(2);
+    EXPECT_TRUE(Showing());
+    EXPECT_EQ(label->text, UIs::PanelMessage::UNSAVED_MESSAGE);
+    Frames(6 * 60);
+    EXPECT_FALSE(Showing());
+    Progress().AddGolds(5);
+    Frames(2);
+    EXPECT_FALSE(Showing());
+    Tarn::SaveLoad::NewRun();
 }
 
 } // namespace

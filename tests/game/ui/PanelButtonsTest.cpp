@@ -94,7 +94,7 @@ TEST_F(PanelButtonsTest, ButtonsShowOnlyForButtonControlInLevelsThatKeepThem) {
                                     {Constants::ControlType::SWIPE, false, false}};
     auto* panel = UIs::PanelButtons::Instance();
     for (const VisibilityCase& c : cases) {
-        Settings().Control_Type = c.control;
+        Settings().Data().CONTROL_TYPE = c.control;
         panel->SetButtonsVisibility(c.isHideButtons);
         for (engine::GameObject* button : {left, right, jump})
             EXPECT_EQ(button->activeSelf(), c.visible) << button->name;

@@ -39,7 +39,7 @@ class PanelDeathTest : public HudFixture {
 };
 
 TEST_F(PanelDeathTest, TheGoldPriceDoublesWithEachGoldContinueAndTheButtonGreysOutBelowIt) {
-    Progress().TotalGolds = 35;
+    Progress().Data().TOTAL_GOLDS = 35;
     struct Step {
         const char* price;
         int goldAfter;
@@ -50,18 +50,18 @@ TEST_F(PanelDeathTest, TheGoldPriceDoublesWithEachGoldContinueAndTheButtonGreysO
         Die();
         EXPECT_EQ(Price(), s.price);
         EXPECT_EQ(Get<engine::Text>(kCard + "Total")->text,
-                  "Total Golds: " + std::to_string(Progress().TotalGolds));
+                  "Total Golds: " + std::to_string(Progress().TotalGolds()));
         EXPECT_EQ(Enabled(goldButton), s.enabled) << s.price;
         EXPECT_FLOAT_EQ(Alpha(goldButton), s.enabled ? 1.0f : 0.3f);
         Tap(*goldButton);
-        EXPECT_EQ(Progress().TotalGolds, s.goldAfter) << s.price;
+        EXPECT_EQ(Progress().TotalGolds(), s.goldAfter) << s.price;
     }
     EXPECT_EQ(panel->continueCountWithGolds, 2);
     EXPECT_TRUE(control->IsNorixRecreate());
 }
 
 TEST_F(PanelDeathTest, ALevelWithoutContinuesGreysBothContinueButtons) {
-    Progress().TotalGolds = 500;
+    Progress().Data().TOTAL_GOLDS = 500;
     hud->GetComponent<UIs::PanelHUD>()->SetContinueOn(false);
     for (int death = 0; death < 2; ++death) {
         Die();
@@ -70,7 +70,7 @@ TEST_F(PanelDeathTest, ALevelWithoutContinuesGreysBothContinueButtons) {
             EXPECT_FLOAT_EQ(Alpha(button), 0.3f);
         }
         Tap(*goldButton);
-        EXPECT_EQ(Progress().TotalGolds, 500);
+        EXPECT_EQ(Progress().TotalGolds(), 500);
         EXPECT_FALSE(control->IsNorixRecreate());
         EXPECT_TRUE(Enabled(Find(kCard + "Restart")) && Enabled(Find(kCard + "Home")));
         panel->ShowPanelDeath(false);
@@ -78,7 +78,7 @@ TEST_F(PanelDeathTest, ALevelWithoutContinuesGreysBothContinueButtons) {
 }
 
 TEST_F(PanelDeathTest, ASecondTapWhileThePanelClosesNeitherPaysNorContinuesAgain) {
-    Progress().TotalGolds = 100;
+    Progress().Data().TOTAL_GOLDS = 100;
     Die();
     // Two taps in one frame, then more while the panel slides away.
     Frame({engine::InputEvent::FingerDown(0, Centre(*goldButton)),
@@ -88,7 +88,7 @@ TEST_F(PanelDeathTest, ASecondTapWhileThePanelClosesNeitherPaysNorContinuesAgain
     panel->UseGoldsForContinue();
     panel->RewardedVideoResult(true);
     panel->SkipLevel();
-    EXPECT_EQ(Progress().TotalGolds, 90);
+    EXPECT_EQ(Progress().TotalGolds(), 90);
     EXPECT_EQ(panel->continueCountWithGolds, 1);
     EXPECT_EQ(panel->continueCountWithAds, 0);
     EXPECT_EQ(Progress().SelectedLevel, 0);
@@ -108,7 +108,7 @@ TEST_F(PanelDeathTest, TheAdvertisementContinueGreysOutAfterTheAllowedNumber) {
     for (const AdsCase& c : cases) {
         panel->continueCountWithAds = 0;
         panel->SetContinueWithAdsButton(true);
-        Settings().WatchAdsCountForDeathContinue = c.allowed;
+        Settings().RemoteConfigs().WATCH_ADS_COUNT_FOR_DEATH_CONTINUE = c.allowed;
         for (int i = 0; i < c.continues; ++i) {
             Die();
             panel->RewardedVideoResult(true);

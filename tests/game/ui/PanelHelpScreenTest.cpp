@@ -48,20 +48,20 @@ TEST_F(PanelHelpScreenTest, TheFlagsPickTheScreenWhichIsMarkedSeenAndItsPlayButt
     for (const ChoiceCase& c : cases) {
         SCOPED_TRACE(c.name);
         Restart();
-        Progress().CurrentLevel = Progress().SelectedLevel = c.level;
-        Settings().IsHelpScreen_0_Showed = c.seen0;
-        Settings().IsHelpScreen_1_Showed = c.seen1;
+        Progress().Data().CURRENT_LEVEL = Progress().SelectedLevel = c.level;
+        Settings().Data().IS_HELP_SCREEN_0_SHOWED = c.seen0;
+        Settings().Data().IS_HELP_SCREEN_1_SHOWED = c.seen1;
         Open();
         for (int k = 0; k < 2; ++k)
             EXPECT_EQ(Shown(k), k == c.screen) << kScreens[k];
-        EXPECT_EQ(Settings().IsHelpScreen_0_Showed, c.seen0 || c.screen == 0);
-        EXPECT_EQ(Settings().IsHelpScreen_1_Showed, c.seen1 || c.screen == 1);
+        EXPECT_EQ(Settings().IsHelpScreen_0_Showed(), c.seen0 || c.screen == 0);
+        EXPECT_EQ(Settings().IsHelpScreen_1_Showed(), c.seen1 || c.screen == 1);
         if (c.screen < 0) continue;
         // Saved: the settings file holds the mark.
-        Settings().IsHelpScreen_0_Showed = Settings().IsHelpScreen_1_Showed = false;
+        Settings().Data().IS_HELP_SCREEN_0_SHOWED = Settings().Data().IS_HELP_SCREEN_1_SHOWED = false;
         Settings().LoadDefaultData();
-        EXPECT_EQ(Settings().IsHelpScreen_0_Showed, c.seen0 || c.screen == 0);
-        EXPECT_EQ(Settings().IsHelpScreen_1_Showed, c.seen1 || c.screen == 1);
+        EXPECT_EQ(Settings().IsHelpScreen_0_Showed(), c.seen0 || c.screen == 0);
+        EXPECT_EQ(Settings().IsHelpScreen_1_Showed(), c.seen1 || c.screen == 1);
 
         Frames(40);
         Tap(*Find(std::string(kScreens[c.screen]) + "/Play"));

@@ -73,10 +73,10 @@ TEST_F(PanelLevelCompleteTest, ThreeStonesDropAtTwoSecondsOneFifthApartAndTheGol
 }
 
 TEST_F(PanelLevelCompleteTest, TheTitleNamesTheLevelJustCompletedAlthoughProgressMovesOn) {
-    Progress().SelectedLevel = Progress().CurrentLevel = 9;
+    Progress().SelectedLevel = Progress().Data().CURRENT_LEVEL = 9;
     GiveStones({Constants::StoneType::BLUE});
     hud->GetComponent<UIs::PanelHUD>()->ShowLevelCompleteScreen();
-    Progress().SelectedLevel = Progress().CurrentLevel = 10; // the completion advances at once
+    Progress().SelectedLevel = Progress().Data().CURRENT_LEVEL = 10; // the completion advances at once
     Frames(90);
     EXPECT_EQ(Get<engine::Text>(kCard + "Title")->text, "LEVEL 10");
 }
@@ -92,16 +92,16 @@ TEST_F(PanelLevelCompleteTest, ALevelWithoutGoldShowsZeroWithTheDoubleOfferGreye
 TEST_F(PanelLevelCompleteTest, TheDoubleGoldRewardPaysTheLevelGoldOnce) {
     GiveStones({Constants::StoneType::BLUE});
     UIs::PanelGolds::Instance()->SetGolds(40);
-    Progress().TotalGolds = 140; // the completion has paid the level's gold
+    Progress().Data().TOTAL_GOLDS = 140; // the completion has paid the level's gold
     hud->GetComponent<UIs::PanelHUD>()->ShowLevelCompleteScreen();
     Frames(170);
     panel->RewardedVideoResult(true); // not asked for: nothing
-    EXPECT_EQ(Progress().TotalGolds, 140);
+    EXPECT_EQ(Progress().TotalGolds(), 140);
     panel->WatchAdsForDoubleCubePoints();
     EXPECT_FALSE(DoubleEnabled()); // one try per end screen
     panel->RewardedVideoResult(true);
     panel->RewardedVideoResult(true);
-    EXPECT_EQ(Progress().TotalGolds, 180);
+    EXPECT_EQ(Progress().TotalGolds(), 180);
     Frames(60);
     EXPECT_EQ(Golds(), "80");
     EXPECT_FLOAT_EQ(Get<engine::Text>(kCard + "Gold/Value")->transform().localScale().x, 1);

@@ -22,7 +22,7 @@ class PanelStonesTest : public HudFixture {
         map = UIs::PanelStones::Instance();
     }
     void Open(int progress) {
-        Progress().CurrentLevel = progress;
+        Progress().Data().CURRENT_LEVEL = progress;
         UIs::PanelMenuHome::Instance()->ShowPanelStones();
         Frames(1);
     }

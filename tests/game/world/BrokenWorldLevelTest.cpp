@@ -38,7 +38,7 @@ TEST_F(BrokenWorldLevelTest, ALevelWithABrokenWorldPieceIsRefusedWithItsFileAndP
         errors.clear();
         WriteLevel("levels/Normal/Level 00", "Level", c.child);
         std::vector<std::string> missing;
-        Game::LevelCreator::onMissingLevel = [&](const std::string& path) { missing.push_back(path); };
+        Game::LevelCreator::onLevelFailed = [&](const std::string& path) { missing.push_back(path); };
         BuildScene();
         Frames(3);
         EXPECT_EQ(missing, std::vector<std::string>{"levels/Normal/Level 00"});

@@ -88,7 +88,7 @@ TEST_F(DarkMudTest, ResizingTheMudWidensItsColliderVolumeAndEmittersButNotTheAut
 TEST_F(DarkMudTest, TheMudSoundsOnlyWhenSoundIsOn) {
     for (bool isSoundOn : {true, false}) {
         SCOPED_TRACE(isSoundOn);
-        Tarn::DefaultDataControl::Instance()->IsSoundOn = isSoundOn;
+        Tarn::DefaultDataControl::Instance()->Data().IS_SOUND_ON = isSoundOn;
         engine::GameObject* go = Instance("world/DarkMud", {0, 0, 0});
         Frames(1);
         auto* source = go->GetComponent<engine::AudioSource>();
