@@ -10,6 +10,7 @@
 #include "engine/physics/Collision.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/audio/NorixSounds.h"
 #include "game/core/IDeath.h"
 
 namespace Game {
@@ -18,7 +19,9 @@ using engine::Vector3;
 
 void Bullet::Describe(engine::TypeBuilder<Bullet>& b) {
     b.Field("prefabBulletImpactEffect", &Bullet::prefabBulletImpactEffect)
-        .Field("isCreateAnimation", &Bullet::isCreateAnimation);
+        .Field("isCreateAnimation", &Bullet::isCreateAnimation)
+        .Field("clipBulletShot", &Bullet::clipBulletShot)
+        .Field("clipBulletImpact", &Bullet::clipBulletImpact);
 }
 
 void Bullet::Awake() {
@@ -37,9 +40,14 @@ void Bullet::Shot(const Vector3& dir, engine::Collider* ignoreCollider, float bu
     velocity = dir * bulletSpeed;
     if (isCreateAnimation) {
         StartRoutine(CreateAnimation());
-    } else if (rb) {
-        rb->SetVelocity(velocity);
+    } else {
+        StartFlight();
     }
+}
+
+void Bullet::StartFlight() {
+    if (rb) rb->SetVelocity(velocity);
+    Sounds::NorixSounds::Instance()->PlaySound3D(transform().position(), clipBulletShot, 1, 1);
 }
 
 engine::Routine Bullet::CreateAnimation() {
@@ -53,7 +61,7 @@ engine::Routine Bullet::CreateAnimation() {
         elapsed += engine::Time::deltaTime;
     }
     t.SetLocalScale(FLY_SCALE);
-    if (rb) rb->SetVelocity(velocity);
+    StartFlight();
 }
 
 void Bullet::OnCollisionEnter(const engine::Collision& collision) {
@@ -62,6 +70,7 @@ void Bullet::OnCollisionEnter(const engine::Collision& collision) {
     if (collision.contactCount() > 0 && IsVisible()) {
         const engine::ContactPoint& contact = collision.GetContact(0);
         CreateEffect(prefabBulletImpactEffect, contact.point, contact.normal, EFFECT_LIFETIME);
+        Sounds::NorixSounds::Instance()->PlaySound3D(contact.point, clipBulletImpact, 0.1f, 1.35f);
     }
     engine::Destroy(&gameObject());
 }

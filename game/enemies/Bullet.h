@@ -3,6 +3,7 @@
 // object, at the latest when its life time runs out. The wall gun's and laser gun's bullet is this class:
 // it grows for 0.2 s at the muzzle, then flies straight at its speed and bursts on the first contact.
 #pragma once
+#include "engine/audio/AudioClipRef.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/MathTypes.h"
 #include "engine/core/Ref.h"
@@ -27,6 +28,8 @@ class Bullet : public engine::Behaviour {
     static inline const engine::Vector3 FLY_SCALE{0.5f, 0.5f, 0.5f};
 
     engine::TemplateRef prefabBulletImpactEffect; // each kind names it after itself in content
+    engine::AudioClipRef clipBulletShot;          // heard once it starts flying
+    engine::AudioClipRef clipBulletImpact;        // heard where it bursts, when that is on screen
     bool isCreateAnimation = true;
     engine::Ref<engine::Rigidbody> rb;
     engine::Vector3 velocity{0, 0, 0};
@@ -61,6 +64,8 @@ class Bullet : public engine::Behaviour {
 
   private:
     void OnLifeTimeOver() { EndOfLife(); }
+    // Sets it going at its velocity, with its shot sound.
+    void StartFlight();
     engine::Routine CreateAnimation();
 };
 

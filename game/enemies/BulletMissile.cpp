@@ -6,6 +6,7 @@
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/audio/NorixSounds.h"
 #include "game/camera/CameraShake.h"
 #include "game/player/CornerHideControl.h"
 #include "game/player/Norix.h"
@@ -18,7 +19,8 @@ void BulletMissile::Describe(engine::TypeBuilder<BulletMissile>& b) {
     b.Field("prefabBulletMissileDestroyEffect", &BulletMissile::prefabBulletImpactEffect)
         .Field("mrInside", &BulletMissile::mrInside)
         .Field("colorAttack", &BulletMissile::colorAttack)
-        .Field("colorNormal", &BulletMissile::colorNormal);
+        .Field("colorNormal", &BulletMissile::colorNormal)
+        .Field("clipBulletMissileDestroy", &BulletMissile::clipBulletMissileDestroy);
 }
 
 void BulletMissile::SetBullet(Norix* target, float speed, float turnRate) {
@@ -65,6 +67,7 @@ void BulletMissile::DestroyBullet(const Vector3& effectDirection) {
     // A contact and the end of the life time can fall in one frame; the missile explodes once.
     if (isExploded_) return;
     isExploded_ = true;
+    Sounds::NorixSounds::Instance()->PlaySound3D(transform().position(), clipBulletMissileDestroy, 1, 1);
     CreateEffect(prefabBulletImpactEffect, transform().position(), effectDirection, EFFECT_LIFETIME);
     if (IsVisible()) CameraControl::CameraShake::Instance()->CreateShake(SHAKE_POWER, SHAKE_DURATION, true);
     engine::Destroy(&gameObject());

@@ -19,6 +19,7 @@ class BulletMissile : public Bullet {
   public:
     static constexpr float MISSILE_LIFE_TIME = 15;
     static constexpr float SHAKE_POWER = 0.4f, SHAKE_DURATION = 0.1f;
+    engine::AudioClipRef clipBulletMissileDestroy; // the explosion
 
     engine::Ref<engine::MeshRenderer> mrInside; // its material colour shows the state
     engine::Color colorAttack{1, 0.2f, 0.1f, 1};

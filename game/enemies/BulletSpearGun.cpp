@@ -3,6 +3,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
+#include "game/audio/NorixSounds.h"
 #include "game/camera/CameraShake.h"
 
 namespace Game {
@@ -10,7 +11,9 @@ namespace Game {
 using engine::Vector3;
 
 void BulletSpearGun::Describe(engine::TypeBuilder<BulletSpearGun>& b) {
-    b.Field("prefabBulletSpearHitEffect", &BulletSpearGun::prefabBulletImpactEffect);
+    b.Field("prefabBulletSpearHitEffect", &BulletSpearGun::prefabBulletImpactEffect)
+        .Field("clipThrow", &BulletSpearGun::clipThrow)
+        .Field("clipDestroy", &BulletSpearGun::clipDestroy);
 }
 
 void BulletSpearGun::SetBullet(const Vector3& bulletTargetPos, float bulletSpeed) {
@@ -24,6 +27,7 @@ engine::Routine BulletSpearGun::Drop() {
     while (!StepTowards(out, EMERGE_SPEED))
         co_await engine::NextFrame();
     co_await engine::Seconds(THROW_DELAY);
+    Sounds::NorixSounds::Instance()->PlaySound3D(transform().position(), clipThrow, 1, 3);
     while (!StepTowards(targetPos, speed))
         co_await engine::NextFrame();
     CreateGroundDestroyEffect();
@@ -36,6 +40,7 @@ bool BulletSpearGun::StepTowards(const Vector3& target, float rate) {
 }
 
 void BulletSpearGun::CreateGroundDestroyEffect() {
+    Sounds::NorixSounds::Instance()->PlaySound3D(targetPos, clipDestroy, 1, 1);
     if (IsVisible()) CameraControl::CameraShake::Instance()->CreateShake(SHAKE_POWER, SHAKE_DURATION, true);
     CreateEffect(prefabBulletImpactEffect, targetPos + Vector3(0, 0.1f, 0), {0, 0, 0}, DEBRIS_LIFETIME);
     engine::Destroy(&gameObject());

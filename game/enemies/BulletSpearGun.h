@@ -15,6 +15,9 @@ class BulletSpearGun : public Bullet {
     static constexpr float DEBRIS_LIFETIME = 3; // seconds
     static constexpr float SHAKE_POWER = 0.25f, SHAKE_DURATION = 0.15f;
 
+    engine::AudioClipRef clipThrow;   // as the spear drops
+    engine::AudioClipRef clipDestroy; // as it lands
+
     engine::Vector3 targetPos{0, 0, 0};
     float speed = 0; // units per second of the drop
 
