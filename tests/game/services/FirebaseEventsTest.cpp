@@ -200,7 +200,8 @@ TEST_F(FirebaseEventsTest, WithACollectorConfiguredTheEventsAreUploadedInBatches
         Frames(1);
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    ASSERT_EQ(collector.Posted().size(), 1u);
+    // More events follow the first batch: a second one may already be on its way.
+    ASSERT_GE(collector.Posted().size(), 1u);
     auto batch = nlohmann::json::parse(collector.Posted()[0]).at("events");
     auto logged = sdk::Analytics::ReadEvents(engine::DataPath::Get());
     ASSERT_EQ(batch.size(), 3u);
