@@ -2,6 +2,7 @@
 
 #include "engine/core/Camera.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Template.h"
 
 namespace Game {
 
@@ -14,6 +15,14 @@ void ExtMethods::TriggerSafeDestroy(engine::GameObject& go) {
 bool ExtMethods::IsVisible(const engine::Vector3& position) {
     engine::Camera* camera = engine::Camera::main();
     return camera && camera->IsVisible(position);
+}
+
+engine::GameObject* ExtMethods::CreateEffect(const engine::TemplateRef& effect,
+                                             const engine::Vector3& position, float lifetime) {
+    if (!effect) return nullptr;
+    engine::GameObject* created = engine::Instantiate(effect.Get(), position, engine::math::kIdentity);
+    if (created) engine::Destroy(created, lifetime);
+    return created;
 }
 
 } // namespace Game

@@ -1,6 +1,7 @@
 // Scene-object utilities.
 #pragma once
 #include "engine/core/MathTypes.h"
+#include "engine/core/TemplateRef.h"
 #include "game/core/GameConstants.h"
 
 namespace engine {
@@ -23,6 +24,11 @@ class ExtMethods {
     // The position projected to the main camera's viewport lies within [0, 1] on both axes. Gates
     // sounds, effects and shakes, never hits. False without a main camera.
     static bool IsVisible(const engine::Vector3& position);
+
+    // An effect from its template at `position` with no rotation, gone after `lifetime` seconds; null
+    // when the template is empty or does not load.
+    static engine::GameObject* CreateEffect(const engine::TemplateRef& effect,
+                                            const engine::Vector3& position, float lifetime);
 };
 
 } // namespace Game

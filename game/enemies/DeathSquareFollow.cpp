@@ -177,11 +177,7 @@ void DeathSquareFollow::DestroyDeathSquare() {
     isEnding_ = true;
     if (IsVisible()) Sounds::NorixSounds::Instance()->PlaySound(clipDestroy, 1, 1);
     if (body) body->transform().SetParent(&transform(), true);
-    if (prefabDeathSquareFollowDestroy) {
-        engine::GameObject* effect = engine::Instantiate(prefabDeathSquareFollowDestroy.Get(),
-                                                         transform().position(), engine::math::kIdentity);
-        if (effect) engine::Destroy(effect, EFFECT_LIFETIME);
-    }
+    ExtMethods::CreateEffect(prefabDeathSquareFollowDestroy, transform().position(), EFFECT_LIFETIME);
     engine::Destroy(&gameObject());
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/Template.h"
 #include "engine/physics/Collider.h"
 #include "game/camera/CameraShake.h"
+#include "game/core/ExtMethods.h"
 #include "game/core/IDeath.h"
 
 namespace Game {
@@ -40,10 +41,7 @@ void RobotThorn::OnTriggerEnter(engine::Collider& other) {
 
 void RobotThorn::CreateElectricEffect() {
     CameraControl::CameraShake::Instance()->CreateShake(SHAKE_POWER, SHAKE_DURATION, true);
-    if (!prefabThornElectricEffect) return;
-    engine::GameObject* effect =
-        engine::Instantiate(prefabThornElectricEffect.Get(), transform().position(), engine::math::kIdentity);
-    if (effect) engine::Destroy(effect, EFFECT_LIFETIME);
+    ExtMethods::CreateEffect(prefabThornElectricEffect, transform().position(), EFFECT_LIFETIME);
 }
 
 } // namespace Game

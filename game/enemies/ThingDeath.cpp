@@ -7,6 +7,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/audio/NorixSounds.h"
 #include "game/camera/CameraShake.h"
+#include "game/core/ExtMethods.h"
 #include "game/core/RND.h"
 
 #include <algorithm>
@@ -28,11 +29,7 @@ void ThingDeath::Start() {
 engine::Routine ThingDeath::Die() {
     CameraControl::CameraShake::Instance()->CreateShake(SHAKE_POWER, SHAKE_DURATION, true);
     Sounds::NorixSounds::Instance()->PlaySound(Constants::NorixSoundIndex::ELECTRIC, 0.5f, 1.4f);
-    if (prefabThingDeathEffect) {
-        engine::GameObject* effect = engine::Instantiate(prefabThingDeathEffect.Get(), transform().position(),
-                                                         engine::math::kIdentity);
-        if (effect) engine::Destroy(effect, EFFECT_LIFETIME);
-    }
+    ExtMethods::CreateEffect(prefabThingDeathEffect, transform().position(), EFFECT_LIFETIME);
     co_await engine::Seconds(0.05f);
     if (rb) {
         rb->SetKinematic(false);

@@ -7,6 +7,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/audio/NorixSounds.h"
 #include "game/camera/CameraTracker.h"
+#include "game/core/ExtMethods.h"
 #include "game/core/GameConstants.h"
 #include "game/core/IAnalyticsEvents.h"
 #include "game/core/ILevelPanels.h"
@@ -130,10 +131,7 @@ void Norix::Death() {
 }
 
 void Norix::CreateDeathEffect() {
-    if (!prefabNorixDeathEffect) return;
-    engine::GameObject* effect =
-        engine::Instantiate(prefabNorixDeathEffect.Get(), transform().position(), engine::math::kIdentity);
-    if (effect) engine::Destroy(effect, EFFECT_LIFETIME);
+    ExtMethods::CreateEffect(prefabNorixDeathEffect, transform().position(), EFFECT_LIFETIME);
 }
 
 engine::Routine Norix::CreateEffect() {

@@ -4,6 +4,7 @@
 #include "engine/core/Template.h"
 #include "engine/core/Time.h"
 #include "engine/render/ParticleSystem.h"
+#include "game/core/ExtMethods.h"
 #include "game/traps/StakeGenerator.h"
 
 #include <cmath>
@@ -27,12 +28,10 @@ bool Piston::Step(const engine::Vector3& target, float speed) {
 
 void Piston::CreateStrikeEffect(const engine::TemplateRef& effect, const engine::Vector3& point, float width,
                                 float lifetime) {
-    if (!effect) return;
-    engine::GameObject* burst = engine::Instantiate(effect.Get(), point, engine::math::kIdentity);
+    engine::GameObject* burst = ExtMethods::CreateEffect(effect, point, lifetime);
     if (!burst) return;
     if (auto* particles = burst->GetComponentInChildren<engine::ParticleSystem>())
         particles->shape.scale = {width, 1, 1};
-    engine::Destroy(burst, lifetime);
 }
 
 } // namespace Game

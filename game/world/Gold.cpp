@@ -6,6 +6,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/TextMesh.h"
 #include "game/audio/NorixSounds.h"
+#include "game/core/ExtMethods.h"
 #include "game/core/IGoldCounter.h"
 
 #include <cmath>
@@ -64,10 +65,7 @@ void Gold::AddGolds() {
 }
 
 void Gold::CreateCollectEffect() {
-    if (!prefabGoldCollectEffect) return;
-    engine::GameObject* effect =
-        engine::Instantiate(prefabGoldCollectEffect.Get(), transform().position(), engine::math::kIdentity);
-    if (effect) engine::Destroy(effect, EFFECT_LIFETIME);
+    ExtMethods::CreateEffect(prefabGoldCollectEffect, transform().position(), EFFECT_LIFETIME);
 }
 
 void Gold::LoadObjectSelf() {

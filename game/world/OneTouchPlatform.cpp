@@ -4,6 +4,7 @@
 #include "engine/core/Template.h"
 #include "engine/physics/Collider.h"
 #include "game/audio/NorixSounds.h"
+#include "game/core/ExtMethods.h"
 
 namespace Game {
 
@@ -23,11 +24,7 @@ void OneTouchPlatform::OnTriggerExit(engine::Collider& other) {
 
 void OneTouchPlatform::DestroyPlatform() {
     Sounds::NorixSounds::Instance()->PlaySound(clip, BREAK_VOLUME, BREAK_PITCH);
-    if (prefabOneTouchPlatformDestroyEffect) {
-        engine::GameObject* effect = engine::Instantiate(prefabOneTouchPlatformDestroyEffect.Get(),
-                                                         transform().position(), engine::math::kIdentity);
-        if (effect) engine::Destroy(effect, EFFECT_LIFETIME);
-    }
+    ExtMethods::CreateEffect(prefabOneTouchPlatformDestroyEffect, transform().position(), EFFECT_LIFETIME);
     RemoveObject();
 }
 

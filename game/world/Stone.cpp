@@ -5,6 +5,7 @@
 #include "engine/physics/Collider.h"
 #include "game/audio/NorixSounds.h"
 #include "game/camera/CameraShake.h"
+#include "game/core/ExtMethods.h"
 #include "game/core/IStoneSlots.h"
 
 namespace Game {
@@ -28,10 +29,7 @@ void Stone::OnTriggerEnter(engine::Collider&) {
 void Stone::CreateDestroyEffect() {
     CameraControl::CameraShake::Instance()->CreateShake(SHAKE_POWER, SHAKE_DURATION, true);
     Sounds::NorixSounds::Instance()->PlaySound(Constants::NorixSoundIndex::STONE_COLLECT, 1, COLLECT_PITCH);
-    if (!prefabStoneDestroyEffect) return;
-    engine::GameObject* effect =
-        engine::Instantiate(prefabStoneDestroyEffect.Get(), transform().position(), engine::math::kIdentity);
-    if (effect) engine::Destroy(effect, EFFECT_LIFETIME);
+    ExtMethods::CreateEffect(prefabStoneDestroyEffect, transform().position(), EFFECT_LIFETIME);
 }
 
 void Stone::LoadObjectSelf() {

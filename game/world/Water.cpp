@@ -8,6 +8,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/audio/NorixSounds.h"
+#include "game/core/ExtMethods.h"
 #include "game/player/Movement.h"
 
 #include <algorithm>
@@ -105,9 +106,7 @@ void Water::CreateSplashEffect(const Vector3& createPos) {
     Sounds::NorixSounds::Instance()->PlaySound(clip, 1, SPLASH_PITCH);
     if (!prefabWaterSplashEffect) return;
     Vector3 at{createPos.x, transform().position().y + height, createPos.z};
-    engine::GameObject* effect =
-        engine::Instantiate(prefabWaterSplashEffect.Get(), at, engine::math::kIdentity);
-    if (effect) engine::Destroy(effect, SPLASH_LIFETIME);
+    ExtMethods::CreateEffect(prefabWaterSplashEffect, at, SPLASH_LIFETIME);
 }
 
 } // namespace Game
