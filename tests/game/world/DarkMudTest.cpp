@@ -214,10 +214,14 @@ TEST_F(DarkMudTest, NorixLevelWithTheRimLives) {
         engine::GameObject* ground[] = {Block(-20, -1, 0), Block(-1, 5, -1), Block(5, 20, 0)};
         Frames(1);
         Game::Norix* norix = SpawnNorix({c.x, 1, 0}, false);
-        Frames(180);
+        float farthest = 0; // from where he was dropped
+        for (int i = 0; i < 180; ++i) {
+            Frames(1);
+            farthest = std::max(farthest, std::abs(norix->transform().position().x - c.x));
+        }
         EXPECT_FALSE(norix->IsDeath);
         EXPECT_NEAR(norix->transform().position().y, 0.5f, 0.05f);
-        EXPECT_EQ(std::abs(norix->transform().position().x - c.x) > 1, c.isCarried);
+        EXPECT_EQ(farthest > 1, c.isCarried);
         engine::Destroy(&norix->gameObject());
         engine::Destroy(go);
         for (engine::GameObject* g : ground)
