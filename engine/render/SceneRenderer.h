@@ -7,6 +7,7 @@
 #include "engine/render/GlyphAtlas.h"
 #include "engine/render/InstanceData.h"
 #include "engine/render/MeshCache.h"
+#include "engine/render/StaticScenery.h"
 #include "engine/render/TextureCache.h"
 #include "engine/render/VertexStream.h"
 
@@ -28,9 +29,10 @@ struct Material;
 
 class SceneRenderer {
   public:
-    // plainProgram is the mesh program without a texture, used for instances on the white texture.
+    // plainProgram and streamPlainProgram are the mesh and stream programs without a texture, used for
+    // what lies on the white texture.
     SceneRenderer(GlProgram& meshProgram, GlProgram& plainProgram, GlProgram& streamProgram,
-                  TextureCache& textures, GlyphAtlas& atlas);
+                  GlProgram& streamPlainProgram, TextureCache& textures, GlyphAtlas& atlas);
     ~SceneRenderer();
     SceneRenderer(const SceneRenderer&) = delete;
     SceneRenderer& operator=(const SceneRenderer&) = delete;
@@ -81,6 +83,7 @@ class SceneRenderer {
     bool InView(const Vector3& world, float radius) const;
 
     void DrawOpaque();
+    void DrawScenery();
     void DrawTransparent(GLintptr transparentBase);
     void UseMeshProgram(GlProgram& program);
     GlProgram& MeshProgramFor(TextureBinding texture);
@@ -90,10 +93,13 @@ class SceneRenderer {
     GlProgram& meshProgram_;
     GlProgram& plainProgram_;
     GlProgram& streamProgram_;
+    GlProgram& streamPlainProgram_;
     TextureCache& textures_;
     GlyphAtlas& atlas_;
     MeshCache meshes_;
     VertexStream stream_;
+    StaticScenery scenery_;
+    std::vector<StaticScenery::Range> sceneryRanges_;
     GLuint instanceBuffer_ = 0;
 
     Matrix4 view_{1}, viewProjection_{1};
