@@ -12,15 +12,14 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(std::string& error) {
     std::string log;
     if (!r->meshProgram_.Build(shaders::kMeshVertex, shaders::kMeshFragment, log) ||
         !r->plainProgram_.Build(shaders::kMeshVertex, shaders::kMeshFragmentPlain, log) ||
-        !r->streamProgram_.Build(shaders::kStreamVertex, shaders::kStreamFragment, log) ||
-        !r->streamPlainProgram_.Build(shaders::kStreamVertex, shaders::kMeshFragmentPlain, log)) {
+        !r->streamProgram_.Build(shaders::kStreamVertex, shaders::kStreamFragment, log)) {
         error = "the OpenGL ES 3 shaders do not build: " + log;
         return nullptr;
     }
     r->textures_ = std::make_unique<TextureCache>();
     r->atlas_ = std::make_unique<GlyphAtlas>();
     r->scene_ = std::make_unique<SceneRenderer>(r->meshProgram_, r->plainProgram_, r->streamProgram_,
-                                                r->streamPlainProgram_, *r->textures_, *r->atlas_);
+                                                *r->textures_, *r->atlas_);
     r->overlay_ = std::make_unique<OverlayRenderer>(r->streamProgram_, *r->textures_, *r->atlas_);
     return r;
 }

@@ -26,7 +26,7 @@ class GlRenderer {
   private:
     GlRenderer() = default;
 
-    GlProgram meshProgram_, plainProgram_, streamProgram_, streamPlainProgram_;
+    GlProgram meshProgram_, plainProgram_, streamProgram_;
     std::unique_ptr<TextureCache> textures_;
     std::unique_ptr<GlyphAtlas> atlas_;
     std::unique_ptr<SceneRenderer> scene_;

@@ -18,14 +18,15 @@ Lighting::Vertex::Vertex(const Matrix4& model, const Material& material, bool li
       emission_(material.emission ? material.emissionColor : Color{0, 0, 0, 0}),
       lit_(lit && !material.unlit) {}
 
+Vector3 Lighting::Vertex::Normal(const Vector3& normal) const {
+    const Vector3 n = normal_ * normal;
+    const float length = glm::length(n);
+    return length > 0 ? n / length : Vector3(0, 0, -1);
+}
+
 Color Lighting::Vertex::Shade(const Vector3& normal, const Color& vertexColor) const {
     Vector3 light(1);
-    if (lit_) {
-        Vector3 n = normal_ * normal;
-        float length = glm::length(n);
-        if (length > 0) n /= length;
-        light = kAmbient + kLightColor * std::max(glm::dot(n, kToLight), 0.0f);
-    }
+    if (lit_) light = kAmbient + kLightColor * std::max(glm::dot(Normal(normal), kToLight), 0.0f);
     return {color_.r * vertexColor.r * light.x + emission_.r,
             color_.g * vertexColor.g * light.y + emission_.g,
             color_.b * vertexColor.b * light.z + emission_.b, color_.a * vertexColor.a};

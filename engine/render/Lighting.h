@@ -20,6 +20,8 @@ class Lighting {
       public:
         Vertex(const Matrix4& model, const Material& material, bool lit);
         Color Shade(const Vector3& normal, const Color& vertexColor) const;
+        // The normal in world space, unit length (facing the camera where the object is flat).
+        Vector3 Normal(const Vector3& normal) const;
 
       private:
         glm::mat3 normal_;

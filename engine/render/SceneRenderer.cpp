@@ -51,9 +51,9 @@ GLenum FrontFace(bool builtin, const Matrix4& model) {
 } // namespace
 
 SceneRenderer::SceneRenderer(GlProgram& meshProgram, GlProgram& plainProgram, GlProgram& streamProgram,
-                             GlProgram& streamPlainProgram, TextureCache& textures, GlyphAtlas& atlas)
+                             TextureCache& textures, GlyphAtlas& atlas)
     : meshProgram_(meshProgram), plainProgram_(plainProgram), streamProgram_(streamProgram),
-      streamPlainProgram_(streamPlainProgram), textures_(textures), atlas_(atlas) {
+      textures_(textures), atlas_(atlas) {
     glGenBuffers(1, &instanceBuffer_);
 }
 
@@ -373,21 +373,12 @@ void SceneRenderer::DrawScenery() {
         } else {
             glDisable(GL_CULL_FACE);
         }
-        GlProgram& program =
-            range.texture.texture == textures_.white().id ? streamPlainProgram_ : streamProgram_;
-        if (current != &program) {
-            program.Use();
-            glUniformMatrix4fv(program.Uniform("u_viewProjection"), 1, GL_FALSE,
-                               glm::value_ptr(viewProjection_));
-            if (&program == &streamProgram_) {
-                glUniform1i(program.Uniform("u_texture"), 0);
-                glUniform1i(program.Uniform("u_alphaTexture"), 0);
-            }
-            current = &program;
-        }
+        GlProgram& program = MeshProgramFor(range.texture);
+        if (current != &program) UseMeshProgram(program);
+        current = &program;
         range.texture.Bind();
-        glDrawElements(GL_TRIANGLES, range.count, GL_UNSIGNED_INT,
-                       reinterpret_cast<const void*>(range.byteOffset));
+        glDrawElementsInstanced(GL_TRIANGLES, range.count, GL_UNSIGNED_INT,
+                                reinterpret_cast<const void*>(range.byteOffset), 1);
     }
 }
 

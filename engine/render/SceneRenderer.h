@@ -29,10 +29,9 @@ struct Material;
 
 class SceneRenderer {
   public:
-    // plainProgram and streamPlainProgram are the mesh and stream programs without a texture, used for
-    // what lies on the white texture.
+    // plainProgram is the mesh program without a texture, used for instances on the white texture.
     SceneRenderer(GlProgram& meshProgram, GlProgram& plainProgram, GlProgram& streamProgram,
-                  GlProgram& streamPlainProgram, TextureCache& textures, GlyphAtlas& atlas);
+                  TextureCache& textures, GlyphAtlas& atlas);
     ~SceneRenderer();
     SceneRenderer(const SceneRenderer&) = delete;
     SceneRenderer& operator=(const SceneRenderer&) = delete;
@@ -93,7 +92,6 @@ class SceneRenderer {
     GlProgram& meshProgram_;
     GlProgram& plainProgram_;
     GlProgram& streamProgram_;
-    GlProgram& streamPlainProgram_;
     TextureCache& textures_;
     GlyphAtlas& atlas_;
     MeshCache meshes_;

@@ -1,13 +1,15 @@
 #include "engine/render/StaticScenery.h"
 
 #include "engine/core/Transform.h"
+#include "engine/render/InstanceData.h"
 #include "engine/render/Lighting.h"
+#include "engine/render/MeshCache.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/VertexStream.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstddef>
+#include <cstring>
+#include <glm/gtc/type_ptr.hpp>
 
 namespace engine {
 
@@ -20,25 +22,26 @@ StaticScenery::StaticScenery() {
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &vbo_);
     glGenBuffers(1, &ibo_);
-    glBindVertexArray(vao_);
-    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
-    const GLsizei stride = sizeof(StreamVertex);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(offsetof(StreamVertex, position)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(offsetof(StreamVertex, uv)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(offsetof(StreamVertex, color)));
+    glGenBuffers(1, &instance_);
+    // The vertices are baked in world space and lit; the one instance leaves them as they are.
+    InstanceData identity{};
+    const glm::mat4 model(1.0f);
+    const glm::mat3 normal(1.0f);
+    std::memcpy(identity.model, glm::value_ptr(model), sizeof identity.model);
+    std::memcpy(identity.normal, glm::value_ptr(normal), sizeof identity.normal);
+    const float look[] = {1, 1, 1, 1, 0, 0, 0, 0, 1, 1, 0, 0}; // white, no emission, unlit; uv as baked
+    std::memcpy(identity.color, look, sizeof look);
+    MeshCache::SetUpVertexArray(vao_, vbo_, ibo_);
+    glBindBuffer(GL_ARRAY_BUFFER, instance_);
+    glBufferData(GL_ARRAY_BUFFER, sizeof identity, &identity, GL_STATIC_DRAW);
+    MeshCache::BindInstanceAttributes(0);
     glBindVertexArray(0);
 }
 
 StaticScenery::~StaticScenery() {
     glDeleteBuffers(1, &vbo_);
     glDeleteBuffers(1, &ibo_);
+    glDeleteBuffers(1, &instance_);
     glDeleteVertexArrays(1, &vao_);
 }
 
@@ -146,7 +149,7 @@ void StaticScenery::Rebuild(const std::function<TextureBinding(const std::string
         return a.group != b.group ? a.group < b.group : a.cell < b.cell;
     });
 
-    std::vector<StreamVertex> vertices;
+    std::vector<MeshVertex> vertices;
     std::vector<GLuint> indices;
     groups_.clear();
     Vector3 lo{0}, hi{0};
@@ -179,7 +182,8 @@ void StaticScenery::Rebuild(const std::function<TextureBinding(const std::string
             const Vector3 p(model * Vector4(mesh.vertices()[i], 1));
             lo = glm::min(lo, p);
             hi = glm::max(hi, p);
-            vertices.push_back({p, uv * rec.material.tiling + rec.material.offset, light.Shade(n, c)});
+            vertices.push_back(
+                {p, light.Normal(n), uv * rec.material.tiling + rec.material.offset, light.Shade(n, c)});
         }
         // Mirrored objects turn their winding around; bake them clockwise like the rest.
         const bool flip = keys[entry.group].second && glm::determinant(glm::mat3(model)) < 0;
@@ -194,7 +198,7 @@ void StaticScenery::Rebuild(const std::function<TextureBinding(const std::string
     memberCount_ = static_cast<int>(entries.size());
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(StreamVertex)),
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(MeshVertex)),
                  vertices.data(), GL_STATIC_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLuint)),
                  indices.data(), GL_STATIC_DRAW);

@@ -1,6 +1,6 @@
-// Opaque meshes that stand still (ground, walls, decoration), baked into world-space vertex buffers
-// by texture and drawn as a few index ranges per frame instead of one lit instance each: the driver's
-// per-vertex work becomes one matrix product, and nothing per object is built, sorted or uploaded.
+// Opaque meshes that stand still (ground, walls, decoration), baked into world-space, lit vertex buffers
+// by texture and drawn as a few index ranges per frame instead of one instance each: nothing per object
+// is built, sorted or uploaded, and cells out of view are not drawn at all.
 //
 // A renderer joins once it has stood unchanged (placement, material, mesh) for kSettleFrames frames.
 // When a member moves, changes or stops being drawn, the buffers are rebuilt without it and it never
@@ -62,6 +62,7 @@ class StaticScenery {
                                static_cast<GLintptr>(first * sizeof(GLuint))});
             }
     }
+    // Drawn by the mesh program as one instance, through the same vertex layout as every mesh.
     GLuint vao() const { return vao_; }
     int memberCount() const { return memberCount_; }
 
@@ -94,7 +95,7 @@ class StaticScenery {
     std::uint64_t frame_ = 0;
     int memberCount_ = 0, membersSeen_ = 0;
     bool dirty_ = false;
-    GLuint vao_ = 0, vbo_ = 0, ibo_ = 0;
+    GLuint vao_ = 0, vbo_ = 0, ibo_ = 0, instance_ = 0;
 };
 
 } // namespace engine
