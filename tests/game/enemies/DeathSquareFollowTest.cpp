@@ -102,6 +102,16 @@ TEST_F(DeathSquareFollowTest, ThePathIsSurveyedOnceWithOneSlideAndOneRollPerChan
     EXPECT_EQ(square->moveDirection, Constants::Directions::RIGHT);
 }
 
+// Its solid box keeps it on the ground; its deadly touch must reach past that box, or it only shoves him.
+TEST_F(DeathSquareFollowTest, ThePlayerItCrawlsIntoDies) {
+    Block(-8, -2, 0);
+    Block(-2, 12, 0);
+    Game::Norix* norix = SpawnNorix({-1, 0.6f, 0}); // in its way to the seam
+    engine::Ref<Game::DeathSquareFollow> square = Square(2.5f, 0.5f);
+    FramesUntil([&] { return norix->IsDeath || !square; }, 600);
+    EXPECT_TRUE(norix->IsDeath);
+}
+
 // Whatever way Norix meets it, he dies rather than being shoved aside or carried on its top.
 TEST_F(DeathSquareFollowTest, MeetingNorixKillsHim) {
     struct Case {
