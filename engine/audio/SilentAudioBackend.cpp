@@ -9,8 +9,8 @@ SilentAudioBackend::SilentAudioBackend(std::function<double()> clock) : clock_(s
 
 VoiceId SilentAudioBackend::Start(const std::shared_ptr<const AudioClip>& clip, const VoiceSettings& s) {
     const double now = clock_();
-    plays_.push_back({clip->name(), s.volume, s.pitch, s.loop, s.spatial, s.position, now});
     const VoiceId id = next_++;
+    plays_.push_back({clip->name(), s.volume, s.pitch, s.loop, s.spatial, s.position, now, id});
     voices_[id] = {clip->length(), 0.0, now, s.pitch, s.loop};
     return id;
 }

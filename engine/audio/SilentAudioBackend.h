@@ -19,7 +19,8 @@ class SilentAudioBackend : public AudioBackend {
         bool loop;
         bool spatial;
         Vector3 position;
-        double time; // seconds on the backend's clock
+        double time;   // seconds on the backend's clock
+        VoiceId voice; // for IsPlaying: whether this start is still heard
     };
 
     // The clock defaults to Time::realtimeSinceStartup: sounds play in real time, not game time.

@@ -12,6 +12,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/audio/NorixSounds.h"
 #include "game/core/IDeath.h"
+#include "game/persistence/DefaultDataControl.h"
 
 namespace Game {
 
@@ -21,7 +22,11 @@ void Bullet::Describe(engine::TypeBuilder<Bullet>& b) {
     b.Field("prefabBulletImpactEffect", &Bullet::prefabBulletImpactEffect)
         .Field("isCreateAnimation", &Bullet::isCreateAnimation)
         .Field("clipBulletShot", &Bullet::clipBulletShot)
-        .Field("clipBulletImpact", &Bullet::clipBulletImpact);
+        .Field("shotVolume", &Bullet::shotVolume)
+        .Field("shotPitch", &Bullet::shotPitch)
+        .Field("clipBulletImpact", &Bullet::clipBulletImpact)
+        .Field("impactVolume", &Bullet::impactVolume)
+        .Field("impactPitch", &Bullet::impactPitch);
 }
 
 void Bullet::Awake() {
@@ -30,6 +35,7 @@ void Bullet::Awake() {
 
 void Bullet::Start() {
     if (LifeTime() > 0) Invoke(&Bullet::OnLifeTimeOver, LifeTime());
+    if (audio && Tarn::DefaultDataControl::Instance()->IsSoundOn()) audio->Play();
 }
 
 void Bullet::Shot(const Vector3& dir, engine::Collider* ignoreCollider, float bulletSpeed) {
@@ -47,7 +53,8 @@ void Bullet::Shot(const Vector3& dir, engine::Collider* ignoreCollider, float bu
 
 void Bullet::StartFlight() {
     if (rb) rb->SetVelocity(velocity);
-    Sounds::NorixSounds::Instance()->PlaySound3D(transform().position(), clipBulletShot, 1, 1);
+    Sounds::NorixSounds::Instance()->PlaySound3D(transform().position(), clipBulletShot, shotVolume,
+                                                 shotPitch);
 }
 
 engine::Routine Bullet::CreateAnimation() {
@@ -70,7 +77,8 @@ void Bullet::OnCollisionEnter(const engine::Collision& collision) {
     if (collision.contactCount() > 0 && IsVisible()) {
         const engine::ContactPoint& contact = collision.GetContact(0);
         CreateEffect(prefabBulletImpactEffect, contact.point, contact.normal, EFFECT_LIFETIME);
-        Sounds::NorixSounds::Instance()->PlaySound3D(contact.point, clipBulletImpact, 0.1f, 1.35f);
+        Sounds::NorixSounds::Instance()->PlaySound3D(contact.point, clipBulletImpact, impactVolume,
+                                                     impactPitch);
     }
     engine::Destroy(&gameObject());
 }

@@ -4,6 +4,7 @@
 // it grows for 0.2 s at the muzzle, then flies straight at its speed and bursts on the first contact.
 #pragma once
 #include "engine/audio/AudioClipRef.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/MathTypes.h"
 #include "engine/core/Ref.h"
@@ -29,7 +30,12 @@ class Bullet : public engine::Behaviour {
 
     engine::TemplateRef prefabBulletImpactEffect; // each kind names it after itself in content
     engine::AudioClipRef clipBulletShot;          // heard once it starts flying
-    engine::AudioClipRef clipBulletImpact;        // heard where it bursts, when that is on screen
+    float shotVolume = 1, shotPitch = 1;
+    engine::AudioClipRef clipBulletImpact; // heard where it bursts, when that is on screen
+    float impactVolume = 0.1f, impactPitch = 1.35f;
+    // The looping flight sound of the kinds that have one (the missile, the watcher's shot): it starts
+    // with the projectile's first frame when sound is on and stops with its object, however it ends.
+    engine::Ref<engine::AudioSource> audio;
     bool isCreateAnimation = true;
     engine::Ref<engine::Rigidbody> rb;
     engine::Vector3 velocity{0, 0, 0};

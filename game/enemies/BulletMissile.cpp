@@ -20,6 +20,7 @@ void BulletMissile::Describe(engine::TypeBuilder<BulletMissile>& b) {
         .Field("mrInside", &BulletMissile::mrInside)
         .Field("colorAttack", &BulletMissile::colorAttack)
         .Field("colorNormal", &BulletMissile::colorNormal)
+        .Field("audio", &BulletMissile::audio)
         .Field("clipBulletMissileDestroy", &BulletMissile::clipBulletMissileDestroy);
 }
 

@@ -3,13 +3,15 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Runtime.h"
 #include "engine/physics/Collision.h"
+#include "game/audio/NorixSounds.h"
 #include "game/camera/CameraShake.h"
 #include "game/core/IDestructable.h"
 
 namespace Game {
 
 void BulletPowerBall::Describe(engine::TypeBuilder<BulletPowerBall>& b) {
-    b.Field("prefabBulletImpactEffect", &BulletPowerBall::prefabBulletImpactEffect);
+    b.Field("prefabBulletImpactEffect", &BulletPowerBall::prefabBulletImpactEffect)
+        .Field("clip", &BulletPowerBall::clipBulletImpact);
 }
 
 void BulletPowerBall::OnCollisionEnter(const engine::Collision& collision) {
@@ -19,7 +21,11 @@ void BulletPowerBall::OnCollisionEnter(const engine::Collision& collision) {
         if (auto* destructable = collision.gameObject->GetComponentInChildren<IDestructable>())
             destructable->Destruct();
     }
-    if (IsVisible()) CameraControl::CameraShake::Instance()->CreateShake(SHAKE_POWER, SHAKE_DURATION, true);
+    if (IsVisible()) {
+        Sounds::NorixSounds::Instance()->PlaySound3D(transform().position(), clipBulletImpact, impactVolume,
+                                                     impactPitch);
+        CameraControl::CameraShake::Instance()->CreateShake(SHAKE_POWER, SHAKE_DURATION, true);
+    }
     CreateEffect(prefabBulletImpactEffect, transform().position(), {0, 0, 0}, BALL_EFFECT_LIFETIME);
     engine::Destroy(&gameObject());
 }

@@ -1,5 +1,5 @@
-// The watcher's shot: flies straight at once for at most 5 s, kills and explodes what it hits, and leaves
-// a burst where it ended whether the player sees it or not.
+// The watcher's shot: flies straight at once for at most 5 s with its flight sound, kills and explodes
+// what it hits, and leaves a burst and its impact sound where it ended whether the player sees it or not.
 #pragma once
 #include "game/enemies/Bullet.h"
 
@@ -12,7 +12,11 @@ class BulletThing : public Bullet {
     engine::Vector2 createPos{0, 0}; // kept with the content; nothing reads them
     engine::Vector2 destroyPos{0, 0};
 
-    BulletThing() { isCreateAnimation = false; }
+    BulletThing() {
+        isCreateAnimation = false;
+        impactVolume = 1;
+        impactPitch = 1;
+    }
 
     static void Describe(engine::TypeBuilder<BulletThing>& b);
 
