@@ -112,6 +112,38 @@ TEST_F(DeathSquareFollowTest, ThePlayerItCrawlsIntoDies) {
     EXPECT_TRUE(norix->IsDeath);
 }
 
+// Whatever way Norix meets it, he dies rather than being shoved aside or carried on its top.
+TEST_F(DeathSquareFollowTest, MeetingNorixKillsHim) {
+    struct Case {
+        const char* name;
+        engine::Vector3 norixAt;
+        bool isRunningAtIt;
+    };
+    const Case cases[] = {
+        {"standing in its way", {3.5f, 1, 0}, false},
+        {"running at it", {4.5f, 1, 0}, true},
+        {"dropped onto it", {0.5f, 3, 0}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::GameObject* ground[] = {Block(-8, 5, 0), Block(5, 12, -1)}; // it crawls to the step down
+        engine::GameObject* go = Instance("enemies/DeathSquareFollow", {0.5f, 0.5f, 0});
+        go->GetComponent<Game::DeathSquareFollow>()->SetDeathSquare(0, 1, 60);
+        Game::Norix* norix = SpawnNorix(c.norixAt, false);
+        if (c.isRunningAtIt) {
+            Frames(40); // it has settled and started towards him
+            norix->inputControl->MoveLeft();
+        }
+        FramesUntil([&] { return norix->IsDeath; }, 480);
+        EXPECT_TRUE(norix->IsDeath);
+        for (engine::GameObject* g : ground)
+            engine::Destroy(g);
+        engine::Destroy(&norix->gameObject());
+        if (!go->isDestroyQueued()) engine::Destroy(go);
+        Frames(1);
+    }
+}
+
 struct EndCase {
     const char* label;
     bool ground; // false: it comes to rest on something that is not ground
