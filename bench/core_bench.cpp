@@ -1,6 +1,7 @@
 // Frame overhead, template instantiation and scene parsing of the engine core.
 #include "engine/core/Behaviour.h"
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/ContentJson.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Template.h"
@@ -67,20 +68,33 @@ void BM_Instantiate200NodeTemplate(benchmark::State& state) {
 }
 BENCHMARK(BM_Instantiate200NodeTemplate)->Unit(benchmark::kMillisecond);
 
+// About a megabyte of scene text (7,700 objects with two children each), built once.
+const std::string& SceneText() {
+    static const std::string text = [] {
+        engine::Json scene = {{"name", "Big"}, {"objects", engine::Json::array()}};
+        while (scene.dump().size() < 1000000) {
+            for (int i = 0; i < 100; ++i)
+                scene["objects"].push_back(Node(static_cast<int>(scene["objects"].size()), 2));
+        }
+        return scene.dump();
+    }();
+    return text;
+}
+
+// Reads, validates and drops one scene the way a level is loaded; kept out of line so that
+// `valgrind --tool=callgrind --toggle-collect=*ParseScene*` counts exactly this.
+[[gnu::noinline]] void ParseScene(const std::string& text) {
+    engine::Template t = engine::Template::Parse(engine::ContentJson::Parse(text, "big.json"), "big.json");
+    benchmark::DoNotOptimize(t);
+}
+
 void BM_ParseOneMegabyteScene(benchmark::State& state) {
     Register();
     engine::Runtime rt;
-    engine::Json scene = {{"name", "Big"}, {"objects", engine::Json::array()}};
-    while (scene.dump().size() < 1000000) {
-        for (int i = 0; i < 100; ++i)
-            scene["objects"].push_back(Node(static_cast<int>(scene["objects"].size()), 2));
-    }
-    std::string text = scene.dump();
+    const std::string& text = SceneText();
     state.counters["bytes"] = static_cast<double>(text.size());
-    for (auto _ : state) {
-        engine::Template t = engine::Template::Parse(engine::Json::parse(text), "big.json");
-        benchmark::DoNotOptimize(t);
-    }
+    for (auto _ : state)
+        ParseScene(text);
 }
 BENCHMARK(BM_ParseOneMegabyteScene)->Unit(benchmark::kMillisecond);
 

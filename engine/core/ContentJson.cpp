@@ -2,23 +2,110 @@
 
 #include "engine/core/RegularFile.h"
 
+#include <rapidjson/error/en.h>
+#include <rapidjson/memorystream.h>
+#include <rapidjson/reader.h>
+
+#include <algorithm>
+#include <vector>
+
 namespace engine {
 
-nlohmann::json ContentJson::Parse(std::string_view text, const std::string& file) {
-    using Json = nlohmann::json;
-    // The parser itself keeps its own stack, but every reader after it walks the tree recursively.
-    auto depthCap = [&file](int depth, Json::parse_event_t event, Json&) {
-        if (depth > MAX_DEPTH &&
-            (event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start))
-            throw ContentError(file, "", "nested deeper than " + std::to_string(MAX_DEPTH) + " levels");
+namespace {
+
+using Json = nlohmann::json;
+
+// Builds the tree from the reader's events, refusing anything nested deeper than the cap: the reader
+// keeps its own stack, but every reader of the tree after it walks it recursively. Numbers keep the
+// kinds the tree's own parser gives them: a whole number without a sign is unsigned.
+class CappedTree : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, CappedTree> {
+  public:
+    bool tooDeep = false;
+
+    Json Take() { return std::move(root_); }
+
+    bool Null() { return Value(nullptr); }
+    bool Bool(bool v) { return Value(v); }
+    bool Int(int v) { return Value(static_cast<Json::number_integer_t>(v)); }
+    bool Uint(unsigned v) { return Value(static_cast<Json::number_unsigned_t>(v)); }
+    bool Int64(std::int64_t v) { return Value(static_cast<Json::number_integer_t>(v)); }
+    bool Uint64(std::uint64_t v) { return Value(static_cast<Json::number_unsigned_t>(v)); }
+    bool Double(double v) { return Value(v); }
+    bool String(const char* s, rapidjson::SizeType length, bool) { return Value(std::string(s, length)); }
+    bool Key(const char* s, rapidjson::SizeType length, bool) {
+        key_ = &(*open_.back())[std::string(s, length)];
         return true;
-    };
-    try {
-        return Json::parse(text, depthCap);
-    } catch (const Json::exception& e) {
-        // Number overflows (1e400) are reported by the parser as out_of_range, not as parse errors.
-        throw ContentError(file, "", std::string("not valid JSON: ") + e.what());
     }
+    bool StartObject() { return Open(Json::value_t::object); }
+    bool EndObject(rapidjson::SizeType) { return Close(); }
+    bool StartArray() { return Open(Json::value_t::array); }
+    bool EndArray(rapidjson::SizeType) { return Close(); }
+
+  private:
+    // Where the next value goes: the root, the member just keyed, or the end of the open list.
+    template <class V> Json* Place(V&& v) {
+        if (open_.empty()) {
+            root_ = Json(std::forward<V>(v));
+            return &root_;
+        }
+        if (open_.back()->is_array()) {
+            open_.back()->emplace_back(std::forward<V>(v));
+            return &open_.back()->back();
+        }
+        *key_ = Json(std::forward<V>(v));
+        return key_;
+    }
+    template <class V> bool Value(V&& v) {
+        Place(std::forward<V>(v));
+        return true;
+    }
+    bool Open(Json::value_t type) {
+        if (open_.size() > static_cast<size_t>(ContentJson::MAX_DEPTH)) {
+            tooDeep = true;
+            return false;
+        }
+        open_.push_back(Place(type));
+        return true;
+    }
+    bool Close() {
+        open_.pop_back();
+        return true;
+    }
+
+    Json root_;
+    std::vector<Json*> open_;
+    Json* key_ = nullptr;
+};
+
+std::string Where(std::string_view text, size_t offset) {
+    offset = std::min(offset, text.size());
+    const size_t line = 1 + static_cast<size_t>(std::count(text.begin(), text.begin() + offset, '\n'));
+    const size_t lineStart = text.rfind('\n', offset == 0 ? 0 : offset - 1);
+    const size_t column =
+        lineStart == std::string_view::npos || offset == 0 ? offset + 1 : offset - lineStart;
+    return " at line " + std::to_string(line) + ", column " + std::to_string(column);
+}
+
+} // namespace
+
+nlohmann::json ContentJson::Parse(std::string_view text, const std::string& file) {
+    CappedTree tree;
+    rapidjson::MemoryStream in(text.data(), text.size());
+    rapidjson::Reader reader;
+    // Exact doubles, well-formed UTF-8 only, and the reader's own stack rather than recursion.
+    constexpr unsigned kFlags = rapidjson::kParseFullPrecisionFlag | rapidjson::kParseValidateEncodingFlag |
+                                rapidjson::kParseIterativeFlag;
+    rapidjson::ParseResult result = reader.Parse<kFlags>(in, tree);
+    if (tree.tooDeep)
+        throw ContentError(file, "", "nested deeper than " + std::to_string(MAX_DEPTH) + " levels");
+    if (result.IsError())
+        throw ContentError(file, "",
+                           std::string("not valid JSON: ") + rapidjson::GetParseError_En(result.Code()) +
+                               Where(text, result.Offset()));
+    // The reader takes a NUL byte for the end of the text; anything after it is refused too.
+    if (in.Tell() != text.size())
+        throw ContentError(file, "", "not valid JSON: a NUL byte in the text" + Where(text, in.Tell()));
+    return tree.Take();
 }
 
 nlohmann::json ContentJson::Load(const std::string& file) {

@@ -8,7 +8,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/TemplateNode.h"
 
-#include <set>
+#include <string_view>
 
 namespace engine {
 
@@ -20,15 +20,33 @@ std::string Join(const std::string& a, const std::string& b) {
     return a + "/" + b;
 }
 
-const std::set<std::string> kNodeKeys{"name",  "tag",        "layer",    "active",   "position", "rotation",
-                                      "scale", "components", "children", "template", "override"};
-const std::set<std::string> kOverrideKeys{"tag",      "layer", "active",    "position",
-                                          "rotation", "scale", "components"};
+// The members a node object may have, found in one pass over it.
+struct Members {
+    const Json *name = nullptr, *tag = nullptr, *layer = nullptr, *active = nullptr, *position = nullptr,
+               *rotation = nullptr, *scale = nullptr, *components = nullptr, *children = nullptr,
+               *templ = nullptr, *override = nullptr;
+};
+
+struct MemberKey {
+    std::string_view key;
+    const Json* Members::*slot;
+    bool inOverride; // may also be changed on an object of a nested template
+};
+
+constexpr MemberKey kMemberKeys[] = {
+    {"name", &Members::name, false},         {"tag", &Members::tag, true},
+    {"layer", &Members::layer, true},        {"active", &Members::active, true},
+    {"position", &Members::position, true},  {"rotation", &Members::rotation, true},
+    {"scale", &Members::scale, true},        {"components", &Members::components, true},
+    {"children", &Members::children, false}, {"template", &Members::templ, false},
+    {"override", &Members::override, false},
+};
 
 // The name a node will have, for paths; a name that is not a string is refused later with its path.
 std::string NameOf(const Json& j) {
-    if (!j.is_object() || !j.contains("name") || !j["name"].is_string()) return "";
-    return j["name"].get<std::string>();
+    if (!j.is_object()) return "";
+    auto it = j.find("name");
+    return it != j.end() && it->is_string() ? it->get<std::string>() : "";
 }
 
 // Objects nested in one another, counted across nested templates too (a template that includes
@@ -38,7 +56,8 @@ thread_local int nodeDepth = 0;
 // Builds the node tree of one file, expanding nested templates.
 class Parser {
   public:
-    explicit Parser(const std::string& file) { ctx_.file = file; }
+    // consume: the tree is the caller's own temporary, so components' fields may be moved out of it.
+    Parser(const std::string& file, bool consume) : consume_(consume) { ctx_.file = file; }
 
     void Node(const Json& j, const std::string& nodePath, TemplateNode& out) {
         if (!j.is_object()) ctx_.Fail("expected an object");
@@ -50,29 +69,25 @@ class Parser {
             ctx_.Fail("objects nested deeper than " + std::to_string(Template::MAX_DEPTH) + " levels");
         if (++objects_ > Template::MAX_OBJECTS)
             ctx_.Fail("more than " + std::to_string(Template::MAX_OBJECTS) + " objects");
-        for (auto& [key, value] : j.items())
-            if (!kNodeKeys.count(key)) {
-                FieldContext::Scope s(ctx_, key);
-                ctx_.Fail("unknown key");
-            }
+        const Members m = Scan(j, false);
         std::string path = nodePath;
-        if (j.contains("template")) Nested(j, path, out);
-        if (j.contains("name")) {
+        if (m.templ) Nested(*m.templ, path, out);
+        if (m.name) {
             FieldContext::Scope s(ctx_, "name");
-            FieldTraits<std::string>::Read(out.name, j["name"], ctx_);
+            FieldTraits<std::string>::Read(out.name, *m.name, ctx_);
         }
-        Props(j, out);
-        if (j.contains("override")) {
-            if (!j.contains("template")) {
+        Props(m, out);
+        if (m.override) {
+            if (!m.templ) {
                 FieldContext::Scope s(ctx_, "override");
                 ctx_.Fail("an override needs a template");
             }
-            Overrides(j["override"], path, out);
+            Overrides(*m.override, path, out);
         }
-        Components(j, out);
-        if (j.contains("children")) {
+        if (m.components) Components(*m.components, out);
+        if (m.children) {
             FieldContext::Scope s(ctx_, "children");
-            const Json& children = j["children"];
+            const Json& children = *m.children;
             if (!children.is_array()) ctx_.Fail("expected a list");
             for (size_t i = 0; i < children.size(); ++i) {
                 FieldContext::Scope si(ctx_, std::to_string(i));
@@ -95,10 +110,30 @@ class Parser {
     }
 
   private:
-    void Nested(const Json& j, const std::string& path, TemplateNode& out) {
+    // The known members of an object (those an override may change, with inOverride); an unknown
+    // one fails with its path.
+    Members Scan(const Json& j, bool inOverride) {
+        Members m;
+        for (const auto& [key, value] : j.get_ref<const Json::object_t&>()) {
+            const MemberKey* known = nullptr;
+            for (const MemberKey& k : kMemberKeys)
+                if (k.key == key && (k.inOverride || !inOverride)) {
+                    known = &k;
+                    break;
+                }
+            if (!known) {
+                FieldContext::Scope s(ctx_, key);
+                ctx_.Fail("unknown key");
+            }
+            m.*(known->slot) = &value;
+        }
+        return m;
+    }
+
+    void Nested(const Json& templ, const std::string& path, TemplateNode& out) {
         FieldContext::Scope s(ctx_, "template");
-        if (!j["template"].is_string()) ctx_.Fail("expected a template path");
-        std::string name = j["template"].get<std::string>();
+        if (!templ.is_string()) ctx_.Fail("expected a template path");
+        std::string name = templ.get<std::string>();
         field::CheckTemplatePath(name, ctx_);
         const Template& t = Resources::Load(name);
         if (!t) ctx_.Fail("template \"" + name + "\" could not be loaded");
@@ -117,24 +152,24 @@ class Parser {
             Rebase(child, prefix);
     }
 
-    void Props(const Json& j, TemplateNode& out) {
-        auto read = [&](const char* key, auto& member) {
-            if (!j.contains(key)) return;
+    void Props(const Members& m, TemplateNode& out) {
+        auto read = [&](const char* key, const Json* value, auto& member) {
+            if (!value) return;
             FieldContext::Scope s(ctx_, key);
-            FieldTraits<std::decay_t<decltype(member)>>::Read(member, j[key], ctx_);
+            FieldTraits<std::decay_t<decltype(member)>>::Read(member, *value, ctx_);
         };
-        read("tag", out.tag);
-        read("active", out.active);
-        read("position", out.position);
-        read("rotation", out.rotation);
-        read("scale", out.scale);
-        if (j.contains("tag") && Runtime::HasCurrent() && !Runtime::Current().project().HasTag(out.tag)) {
+        read("tag", m.tag, out.tag);
+        read("active", m.active, out.active);
+        read("position", m.position, out.position);
+        read("rotation", m.rotation, out.rotation);
+        read("scale", m.scale, out.scale);
+        if (m.tag && Runtime::HasCurrent() && !Runtime::Current().project().HasTag(out.tag)) {
             FieldContext::Scope s(ctx_, "tag");
             ctx_.Fail("unknown tag \"" + out.tag + "\"");
         }
-        if (j.contains("layer")) {
+        if (m.layer) {
             FieldContext::Scope s(ctx_, "layer");
-            const Json& l = j["layer"];
+            const Json& l = *m.layer;
             if (l.is_number_integer() && l.get<int>() >= 0 && l.get<int>() < 32)
                 out.layer = l.get<int>();
             else if (l.is_string())
@@ -152,16 +187,12 @@ class Parser {
             TemplateNode* node = out.Find(target);
             if (!node) ctx_.Fail("no object at \"" + target + "\" in the template");
             if (!changes.is_object()) ctx_.Fail("expected an object");
-            for (auto& [key, value] : changes.items())
-                if (!kOverrideKeys.count(key)) {
-                    FieldContext::Scope sk(ctx_, key);
-                    ctx_.Fail("unknown key");
-                }
-            Props(changes, *node);
-            if (!changes.contains("components")) continue;
+            const Members m = Scan(changes, true);
+            Props(m, *node);
+            if (!m.components) continue;
             FieldContext::Scope sc(ctx_, "components");
-            if (!changes["components"].is_object()) ctx_.Fail("expected {\"Type\": {fields}}");
-            for (auto& [type, fields] : changes["components"].items()) {
+            if (!m.components->is_object()) ctx_.Fail("expected {\"Type\": {fields}}");
+            for (auto& [type, fields] : m.components->items()) {
                 FieldContext::Scope sf(ctx_, type);
                 TemplateComponent* comp = nullptr;
                 for (auto& c : node->components)
@@ -187,10 +218,8 @@ class Parser {
         }
     }
 
-    void Components(const Json& j, TemplateNode& out) {
-        if (!j.contains("components")) return;
+    void Components(const Json& list, TemplateNode& out) {
         FieldContext::Scope s(ctx_, "components");
-        const Json& list = j["components"];
         if (!list.is_array()) ctx_.Fail("expected a list");
         for (size_t i = 0; i < list.size(); ++i) {
             FieldContext::Scope si(ctx_, std::to_string(i));
@@ -204,10 +233,11 @@ class Parser {
             }
             TemplateComponent comp;
             comp.type = type;
-            comp.fields = c;
-            if (c.contains("enabled")) {
+            // Nothing reads a component's JSON again once it is taken; the parent keeps a null there.
+            comp.fields = consume_ ? std::move(const_cast<Json&>(c)) : c;
+            if (comp.fields.contains("enabled")) {
                 FieldContext::Scope se(ctx_, "enabled");
-                FieldTraits<bool>::Read(comp.enabled, c["enabled"], ctx_);
+                FieldTraits<bool>::Read(comp.enabled, comp.fields["enabled"], ctx_);
             }
             // References written in this file are relative to this file's root ("").
             comp.file = ctx_.file;
@@ -222,6 +252,7 @@ class Parser {
   private:
     FieldContext ctx_;
     int objects_ = 0;
+    bool consume_;
 };
 
 // Reads every component's fields into a throwaway instance to prove the tree loads whole.
@@ -327,7 +358,15 @@ std::vector<GameObject*> Make(const TemplateNode& root, bool isScene, Transform*
 } // namespace
 
 Template Template::Parse(const Json& j, const std::string& file) {
-    Parser p(file);
+    return Read(j, file, false);
+}
+
+Template Template::Parse(Json&& j, const std::string& file) {
+    return Read(j, file, true);
+}
+
+Template Template::Read(const Json& j, const std::string& file, bool consume) {
+    Parser p(file, consume);
     auto root = std::make_shared<TemplateNode>();
     Template t;
     t.path_ = file;

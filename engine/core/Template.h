@@ -24,6 +24,8 @@ class Template {
 
     // Parses and validates; throws ContentError naming the file and the JSON path.
     static Template Parse(const nlohmann::json& j, const std::string& file);
+    // The same, taking the components' fields out of j instead of copying them.
+    static Template Parse(nlohmann::json&& j, const std::string& file);
     // Reads a file; logs the error and returns an empty template on any fault.
     static Template LoadFile(const std::string& file, const std::string& contentPath);
 
@@ -44,6 +46,8 @@ class Template {
     static nlohmann::json Save(const GameObject& root);
 
   private:
+    static Template Read(const nlohmann::json& j, const std::string& file, bool consume);
+
     std::shared_ptr<const TemplateNode> root_;
     std::string path_;
     bool isScene_ = false;

@@ -51,6 +51,7 @@ bool Display::OpenWindow(int width, int height) {
     window_->MakeCurrent();
     renderer_ = GlRenderer::Create(error_);
     if (!renderer_) return Fail(error_);
+    renderer_->Warm();
     UpdateSize();
     return true;
 }

@@ -2,8 +2,14 @@
 
 #include "engine/core/Camera.h"
 #include "engine/core/Runtime.h"
+#include "engine/render/InstanceData.h"
+#include "engine/render/MeshCache.h"
 #include "engine/render/OverlaySystem.h"
 #include "engine/render/Shaders.h"
+#include "engine/render/VertexStream.h"
+
+#include <cstring>
+#include <glm/gtc/type_ptr.hpp>
 
 namespace engine {
 
@@ -41,6 +47,83 @@ void GlRenderer::Draw(int width, int height) {
         overlay_->Draw(overlay->background(), width, height);
     if (camera) scene_->Draw(*camera, Runtime::Current());
     if (overlay) overlay_->Draw(overlay->list(), width, height);
+}
+
+void GlRenderer::Warm() {
+    MeshCache meshes;
+    GpuMesh& quad = meshes.Get(Mesh::Builtin(PrimitiveType::Quad));
+    InstanceData instance{};
+    const glm::mat4 identity(1.0f);
+    const glm::mat3 normal(1.0f);
+    std::memcpy(instance.model, glm::value_ptr(identity), sizeof instance.model);
+    std::memcpy(instance.normal, glm::value_ptr(normal), sizeof instance.normal);
+    GLuint instances = 0;
+    glGenBuffers(1, &instances);
+    glBindBuffer(GL_ARRAY_BUFFER, instances);
+    glBufferData(GL_ARRAY_BUFFER, sizeof instance, &instance, GL_STREAM_DRAW);
+    glBindVertexArray(quad.vao);
+    MeshCache::BindInstanceAttributes(0);
+    VertexStream stream;
+    stream.AddQuad({Vector3(-1, -1, 0), Vector3(1, -1, 0), Vector3(1, 1, 0), Vector3(-1, 1, 0)},
+                   {Vector2(0, 0), Vector2(1, 0), Vector2(1, 1), Vector2(0, 1)}, Color{});
+    stream.Upload();
+
+    const TextureBinding repeat{textures_->white().id, textures_->Sampler(true)};
+    const TextureBinding clamp{textures_->white().id, textures_->Sampler(false)};
+    const TextureBinding glyphs{atlas_->texture(), textures_->Sampler(false)};
+    // Pictures whose sides are not powers of two take other code in a software driver.
+    GLuint oddTexture = 0;
+    glGenTextures(1, &oddTexture);
+    glBindTexture(GL_TEXTURE_2D, oddTexture);
+    const std::uint8_t pixels[3 * 3 * 4] = {};
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 3, 3, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    const TextureBinding odd{oddTexture, textures_->Sampler(false)};
+    auto mesh = [&](GlProgram& program, TextureBinding texture) {
+        program.Use();
+        texture.Bind();
+        glBindVertexArray(quad.vao);
+        glDrawElementsInstanced(GL_TRIANGLES, quad.indexCount, GL_UNSIGNED_INT, nullptr, 1);
+    };
+    auto strip = [&](TextureBinding texture, bool alphaTexture) {
+        streamProgram_.Use();
+        glUniform1i(streamProgram_.Uniform("u_alphaTexture"), alphaTexture ? 1 : 0);
+        texture.Bind();
+        stream.Draw(0, stream.size());
+    };
+
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, 1, 1);
+    glActiveTexture(GL_TEXTURE0);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    // Opaque meshes.
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    glEnable(GL_CULL_FACE);
+    mesh(plainProgram_, repeat);
+    // Transparent meshes, sprites and particles, then lines, trails and world text.
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    mesh(plainProgram_, repeat);
+    mesh(meshProgram_, clamp);
+    mesh(meshProgram_, odd);
+    strip(repeat, false);
+    strip(glyphs, true);
+    // The overlay: pictures and text over everything.
+    glDisable(GL_DEPTH_TEST);
+    strip(clamp, false);
+    strip(odd, false);
+    strip(glyphs, true);
+
+    glDeleteTextures(1, &oddTexture);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+    glBindVertexArray(0);
+    glDeleteBuffers(1, &instances);
 }
 
 Picture GlRenderer::ReadPixels(int width, int height) {

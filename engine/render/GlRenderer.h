@@ -20,6 +20,10 @@ class GlRenderer {
 
     // Draws the current runtime into the bound framebuffer of width × height pixels.
     void Draw(int width, int height);
+    // Draws one pixel of the bound framebuffer in every blend, depth and texture state a frame uses, so
+    // that a software driver builds its code for them now (while the window opens and the first scene
+    // loads) rather than during the first frames. The next frame's clear wipes the pixel.
+    void Warm();
     // The bound framebuffer's pixels.
     static Picture ReadPixels(int width, int height);
 

@@ -7,10 +7,6 @@
 
 namespace engine {
 
-namespace {
-constexpr int kVertexFloats = 12; // position 3, normal 3, uv 2, colour 4
-}
-
 MeshCache::~MeshCache() {
     for (auto& [mesh, gpu] : meshes_)
         Release(gpu);
@@ -52,39 +48,47 @@ void MeshCache::Upload(GpuMesh& gpu, const Mesh& mesh) {
         glGenBuffers(1, &gpu.ibo);
     }
     const auto& v = mesh.vertices();
-    std::vector<float> data;
-    data.reserve(v.size() * kVertexFloats);
+    std::vector<MeshVertex> data;
+    data.reserve(v.size());
     gpu.radius = 0;
     for (size_t i = 0; i < v.size(); ++i) {
-        Vector3 n = mesh.normals().empty() ? Vector3(0, 0, -1) : mesh.normals()[i];
-        Vector2 uv = mesh.uv().empty() ? Vector2(0) : mesh.uv()[i];
-        Color c = mesh.colors().empty() ? Color{} : mesh.colors()[i];
-        data.insert(data.end(), {v[i].x, v[i].y, v[i].z, n.x, n.y, n.z, uv.x, uv.y, c.r, c.g, c.b, c.a});
+        data.push_back({v[i], mesh.normals().empty() ? Vector3(0, 0, -1) : mesh.normals()[i],
+                        mesh.uv().empty() ? Vector2(0) : mesh.uv()[i],
+                        mesh.colors().empty() ? Color{} : mesh.colors()[i]});
         gpu.radius = std::max(gpu.radius, glm::length(v[i]));
     }
     std::vector<GLuint> indices(mesh.triangles().begin(), mesh.triangles().end());
     gpu.indexCount = mesh.IsValid() ? static_cast<GLsizei>(indices.size()) : 0;
 
-    glBindVertexArray(gpu.vao);
-    glBindBuffer(GL_ARRAY_BUFFER, gpu.vbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(),
+    SetUpVertexArray(gpu.vao, gpu.vbo, gpu.ibo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(MeshVertex)), data.data(),
                  GL_STATIC_DRAW);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.ibo);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLuint)),
                  indices.data(), GL_STATIC_DRAW);
-    const GLsizei stride = kVertexFloats * sizeof(float);
-    const int sizes[] = {3, 3, 2, 4};
-    size_t offset = 0;
+    glBindVertexArray(0);
+}
+
+void MeshCache::SetUpVertexArray(GLuint vao, GLuint vbo, GLuint ibo) {
+    glBindVertexArray(vao);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo);
+    const GLsizei stride = sizeof(MeshVertex);
+    const struct {
+        GLint size;
+        size_t offset;
+    } attributes[] = {{3, offsetof(MeshVertex, position)},
+                      {3, offsetof(MeshVertex, normal)},
+                      {2, offsetof(MeshVertex, uv)},
+                      {4, offsetof(MeshVertex, color)}};
     for (GLuint a = 0; a < 4; ++a) {
         glEnableVertexAttribArray(a);
-        glVertexAttribPointer(a, sizes[a], GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offset));
-        offset += static_cast<size_t>(sizes[a]) * sizeof(float);
+        glVertexAttribPointer(a, attributes[a].size, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<const void*>(attributes[a].offset));
     }
     for (GLuint a = 4; a <= 13; ++a) {
         glEnableVertexAttribArray(a);
         glVertexAttribDivisor(a, 1);
     }
-    glBindVertexArray(0);
 }
 
 void MeshCache::BindInstanceAttributes(GLintptr base) {

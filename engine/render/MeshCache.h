@@ -10,6 +10,14 @@
 
 namespace engine {
 
+// One vertex as the mesh program reads it (attributes 0–3).
+struct MeshVertex {
+    Vector3 position, normal;
+    Vector2 uv;
+    Color color;
+};
+static_assert(sizeof(MeshVertex) == 12 * sizeof(float), "read by GL as 12 packed floats");
+
 struct GpuMesh {
     GLuint vao = 0, vbo = 0, ibo = 0;
     GLsizei indexCount = 0;
@@ -30,6 +38,9 @@ class MeshCache {
     void Prune();
     // Points attributes 4–13 at per-instance data starting at byteOffset in the bound GL_ARRAY_BUFFER.
     static void BindInstanceAttributes(GLintptr byteOffset);
+    // Binds vao with MeshVertex attributes from vbo, indices from ibo and per-instance attributes
+    // enabled: every mesh draws through the same vertex layout, so the driver builds its fetch once.
+    static void SetUpVertexArray(GLuint vao, GLuint vbo, GLuint ibo);
 
   private:
     static void Upload(GpuMesh& gpu, const Mesh& mesh);

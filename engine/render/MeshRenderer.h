@@ -6,6 +6,7 @@
 namespace engine {
 
 class MeshFilter;
+class StaticScenery;
 
 class MeshRenderer : public Renderer {
   public:
@@ -21,7 +22,9 @@ class MeshRenderer : public Renderer {
 
   private:
     friend class MeshFilter;
+    friend class StaticScenery;
     Ref<MeshFilter> filter_; // found once: whichever of the two wakes second links them
+    int staticSlot_ = -1;    // the static scenery's record of it
 };
 
 } // namespace engine

@@ -4,6 +4,7 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
 #include "engine/render/FontFace.h"
+#include "engine/render/Lighting.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -22,11 +23,6 @@ namespace engine {
 
 namespace {
 
-// One sun from above, to the right and in front of the scene, plus ambient: cube tops are brightest,
-// fronts a little darker, sides darker still.
-const Vector3 kToLight = glm::normalize(Vector3(0.32f, 0.77f, -0.56f));
-const Vector3 kLightColor{0.7f, 0.7f, 0.7f};
-const Vector3 kAmbient{0.45f, 0.45f, 0.45f};
 constexpr int kMinTextPixels = 4, kMaxTextPixels = 200;
 
 Color Multiply(const Color& a, const Color& b) {
@@ -68,6 +64,9 @@ SceneRenderer::~SceneRenderer() {
 void SceneRenderer::Draw(const Camera& camera, const Runtime& runtime) {
     BeginFrame(camera);
     Collect(runtime);
+    scenery_.EndFrame([this](const std::string& texture) { return textures_.Bind(texture, true); });
+    scenery_.Visible([this](const Vector3& centre, float radius) { return InView(centre, radius); },
+                     sceneryRanges_);
     std::vector<InstanceData> uploaded;
     // Opaque instances front to back, so the depth test spares software GL most hidden fragments.
     std::vector<size_t> order;
@@ -107,6 +106,7 @@ void SceneRenderer::BeginFrame(const Camera& camera) {
     batches_.clear();
     transparent_.clear();
     stream_.Clear();
+    scenery_.BeginFrame();
 }
 
 void SceneRenderer::Collect(const Runtime& runtime) {
@@ -136,10 +136,7 @@ InstanceData SceneRenderer::MakeInstance(const Matrix4& model, const Color& colo
                                          bool lit) const {
     InstanceData d;
     std::memcpy(d.model, glm::value_ptr(model), sizeof d.model);
-    glm::mat3 linear(model);
-    // A flattened object (zero scale) has no inverse; its normals do not matter.
-    glm::mat3 normal =
-        std::abs(glm::determinant(linear)) > 1e-12f ? glm::transpose(glm::inverse(linear)) : linear;
+    glm::mat3 normal = Lighting::NormalMatrix(model);
     std::memcpy(d.normal, glm::value_ptr(normal), sizeof d.normal);
     const Color emission = material.emission ? material.emissionColor : Color{0, 0, 0, 0};
     const float values[] = {
@@ -174,6 +171,7 @@ void SceneRenderer::AddInstance(GpuMesh& mesh, TextureBinding texture, const Ins
 void SceneRenderer::AddMesh(MeshRenderer& r) {
     std::shared_ptr<const Mesh> mesh = r.ResolvedMesh();
     if (!mesh) return;
+    if (!r.material.transparent && scenery_.Claim(r, *mesh)) return;
     GpuMesh& gpu = meshes_.Get(mesh);
     if (gpu.indexCount == 0) return; // empty or invalid
     Matrix4 model = r.transform().localToWorldMatrix();
@@ -324,9 +322,9 @@ GlProgram& SceneRenderer::MeshProgramFor(TextureBinding texture) {
 void SceneRenderer::UseMeshProgram(GlProgram& program) {
     program.Use();
     glUniformMatrix4fv(program.Uniform("u_viewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection_));
-    glUniform3fv(program.Uniform("u_toLight"), 1, glm::value_ptr(kToLight));
-    glUniform3fv(program.Uniform("u_lightColor"), 1, glm::value_ptr(kLightColor));
-    glUniform3fv(program.Uniform("u_ambient"), 1, glm::value_ptr(kAmbient));
+    glUniform3fv(program.Uniform("u_toLight"), 1, glm::value_ptr(Lighting::kToLight));
+    glUniform3fv(program.Uniform("u_lightColor"), 1, glm::value_ptr(Lighting::kLightColor));
+    glUniform3fv(program.Uniform("u_ambient"), 1, glm::value_ptr(Lighting::kAmbient));
     glUniform1i(program.Uniform("u_texture"), 0);
 }
 
@@ -360,6 +358,27 @@ void SceneRenderer::DrawOpaque() {
         UseMeshProgram(MeshProgramFor(b.texture));
         DrawInstances(*b.mesh, b.texture, offset, static_cast<GLsizei>(b.instances.size()));
         offset += static_cast<GLintptr>(b.instances.size() * sizeof(InstanceData));
+    }
+    DrawScenery();
+}
+
+void SceneRenderer::DrawScenery() {
+    if (sceneryRanges_.empty()) return;
+    glBindVertexArray(scenery_.vao());
+    const GlProgram* current = nullptr;
+    for (const StaticScenery::Range& range : sceneryRanges_) {
+        if (range.cull) {
+            glEnable(GL_CULL_FACE);
+            glFrontFace(GL_CW);
+        } else {
+            glDisable(GL_CULL_FACE);
+        }
+        GlProgram& program = MeshProgramFor(range.texture);
+        if (current != &program) UseMeshProgram(program);
+        current = &program;
+        range.texture.Bind();
+        glDrawElementsInstanced(GL_TRIANGLES, range.count, GL_UNSIGNED_INT,
+                                reinterpret_cast<const void*>(range.byteOffset), 1);
     }
 }
 

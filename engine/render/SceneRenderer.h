@@ -7,6 +7,7 @@
 #include "engine/render/GlyphAtlas.h"
 #include "engine/render/InstanceData.h"
 #include "engine/render/MeshCache.h"
+#include "engine/render/StaticScenery.h"
 #include "engine/render/TextureCache.h"
 #include "engine/render/VertexStream.h"
 
@@ -81,6 +82,7 @@ class SceneRenderer {
     bool InView(const Vector3& world, float radius) const;
 
     void DrawOpaque();
+    void DrawScenery();
     void DrawTransparent(GLintptr transparentBase);
     void UseMeshProgram(GlProgram& program);
     GlProgram& MeshProgramFor(TextureBinding texture);
@@ -94,6 +96,8 @@ class SceneRenderer {
     GlyphAtlas& atlas_;
     MeshCache meshes_;
     VertexStream stream_;
+    StaticScenery scenery_;
+    std::vector<StaticScenery::Range> sceneryRanges_;
     GLuint instanceBuffer_ = 0;
 
     Matrix4 view_{1}, viewProjection_{1};

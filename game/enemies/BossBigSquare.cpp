@@ -1,9 +1,6 @@
 #include "game/enemies/BossBigSquare.h"
 
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/Log.h"
-#include "engine/core/Runtime.h"
-#include "engine/core/Template.h"
 #include "game/audio/NorixSounds.h"
 #include "game/core/RND.h"
 #include "game/enemies/DeathSquareFollow.h"
@@ -24,19 +21,11 @@ void BossBigSquare::Describe(engine::TypeBuilder<BossBigSquare>& b) {
 
 void BossBigSquare::CreateBullet() {
     Sounds::NorixSounds::Instance()->PlaySound3D(transform().position(), clipBlop, 1, 0.7f);
-    engine::GameObject* spat =
-        engine::Instantiate(prefabDeathSquareFollow.Get(), transform().position(), engine::math::kIdentity);
-    auto* square = spat ? spat->GetComponent<DeathSquareFollow>() : nullptr;
-    if (!square) {
-        engine::Log::Warning("\"{}\": square template \"{}\" has no DeathSquareFollow", gameObject().name,
-                             prefabDeathSquareFollow.path);
-        if (spat) engine::Destroy(spat);
-        return;
-    }
     float force = RND::GetFloat(forceMin, forceMax);
     float speed = RND::GetFloat(squareMoveSpeedMin, squareMoveSpeedMax);
     float life = RND::GetFloat(lifeTimeMin, lifeTimeMax);
-    square->SetDeathSquare(force, speed, life);
+    DeathSquareFollow::Create(prefabDeathSquareFollow, transform().position(), force, speed, life,
+                              gameObject().name);
 }
 
 } // namespace Game

@@ -3,6 +3,7 @@
 
 #include "engine/core/Camera.h"
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Template.h"
 #include "engine/core/Time.h"
@@ -31,6 +32,19 @@ void DeathSquareFollow::Describe(engine::TypeBuilder<DeathSquareFollow>& b) {
         .Field("cornerLD", &DeathSquareFollow::cornerLD)
         .Field("layerGround", &DeathSquareFollow::layerGround)
         .Field("clipDestroy", &DeathSquareFollow::clipDestroy);
+}
+
+DeathSquareFollow* DeathSquareFollow::Create(const engine::TemplateRef& prefab, Vector3 at, float force,
+                                             float moveSpeed, float lifeTime, const std::string& owner) {
+    engine::GameObject* go = engine::Instantiate(prefab.Get(), at, engine::math::kIdentity);
+    auto* square = go ? go->GetComponent<DeathSquareFollow>() : nullptr;
+    if (!square) {
+        engine::Log::Warning("\"{}\": square template \"{}\" has no DeathSquareFollow", owner, prefab.path);
+        if (go) engine::Destroy(go);
+        return nullptr;
+    }
+    square->SetDeathSquare(force, moveSpeed, lifeTime);
+    return square;
 }
 
 void DeathSquareFollow::Awake() {

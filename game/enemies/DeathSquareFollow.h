@@ -13,6 +13,7 @@
 #include "game/core/Directions.h"
 #include "game/enemies/WayPoint.h"
 
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -50,6 +51,11 @@ class DeathSquareFollow : public engine::Behaviour {
     Constants::Directions moveDirection = Constants::Directions::RIGHT;
 
     static void Describe(engine::TypeBuilder<DeathSquareFollow>& b);
+
+    // A square from `prefab` at `at` with no rotation, launched at once; nothing, with a warning naming
+    // `owner`, when the template makes no square.
+    static DeathSquareFollow* Create(const engine::TemplateRef& prefab, engine::Vector3 at, float force,
+                                     float moveSpeed, float lifeTime, const std::string& owner);
 
     void Awake() override;
     // The only entry point, right after the square is created: launches it and schedules its end.

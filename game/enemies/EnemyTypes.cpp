@@ -12,6 +12,8 @@
 #include "game/enemies/BulletThing.h"
 #include "game/enemies/DeathSquare.h"
 #include "game/enemies/DeathSquareFollow.h"
+#include "game/enemies/DeathSquareFollowThrow.h"
+#include "game/enemies/DeathSquareFollowTrigger.h"
 #include "game/enemies/DeathSquareTrigger.h"
 #include "game/enemies/LaserGun.h"
 #include "game/enemies/LaserHead.h"
@@ -31,6 +33,8 @@ void RegisterEnemyTypes(engine::ComponentRegistry& registry) {
     registry.Register<DeathSquare>("DeathSquare");
     registry.Register<DeathSquareTrigger>("DeathSquareTrigger");
     registry.Register<DeathSquareFollow>("DeathSquareFollow");
+    registry.Register<DeathSquareFollowThrow>("DeathSquareFollowThrow");
+    registry.Register<DeathSquareFollowTrigger>("DeathSquareFollowTrigger");
     registry.Register<BossBigEye>("BossBigEye");
     registry.Register<BossBigSquare>("BossBigSquare");
     registry.Register<RobotThorn>("RobotThorn");

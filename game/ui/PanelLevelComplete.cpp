@@ -161,7 +161,14 @@ engine::Routine PanelLevelComplete::ScaleGolds(float from, float to) {
 }
 
 void PanelLevelComplete::NextLevel() {
-    Tarn::PlayerDataControl::Instance()->LoadCurrentLevel();
+    auto* progress = Tarn::PlayerDataControl::Instance();
+    // After the last level there is no next one to load: the menu, with the whole map lit, is where
+    // the player goes on from, rather than an end screen whose button does nothing.
+    if (progress->IsGameCompleted()) {
+        BackToHome();
+        return;
+    }
+    progress->LoadCurrentLevel();
 }
 
 void PanelLevelComplete::BackToHome() {

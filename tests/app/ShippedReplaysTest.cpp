@@ -1,5 +1,6 @@
 // Every shipped replay completes its level, and broken replays are refused with a usage error.
 #include "App.h"
+#include "engine/core/ContentPaths.h"
 
 #include <filesystem>
 #include <fstream>
@@ -53,19 +54,39 @@ TEST(BrokenReplay, IsAUsageError) {
     fs::remove_all(dir);
 }
 
+// A content folder like the shipped one whose Level 03 does not parse: every other entry is a link to the
+// shipped content, so only the damaged level differs.
+fs::path ContentWithBrokenLevel(const fs::path& dir) {
+    const fs::path shipped = NORIX_SOURCE_CONTENT;
+    const fs::path content = dir / "content";
+    fs::create_directories(content / "levels" / "Normal");
+    for (auto& entry : fs::directory_iterator(shipped))
+        if (entry.path().filename() != "levels")
+            fs::create_directory_symlink(entry.path(), content / entry.path().filename());
+    for (auto& entry : fs::directory_iterator(shipped / "levels" / "Normal"))
+        if (entry.path().filename() != "Level 03.json")
+            fs::create_symlink(entry.path(), content / "levels" / "Normal" / entry.path().filename());
+    std::ofstream(content / "levels" / "Normal" / "Level 03.json") << "{\"objects\": [";
+    return content;
+}
+
 // A run that completes its level but cannot save it, or a level that cannot be played, is an error.
 TEST(ReplayRun, FailedSavesAndUnplayableLevelsFailTheRun) {
     fs::path dir = fs::temp_directory_path() / ("norix-replay-run-" + std::to_string(::getpid()));
     fs::create_directories(dir);
     std::ofstream(dir / "not-a-folder") << "x";
-    std::ofstream(dir / "level59.replay") << "level 59\npress right\nwait 1\n"; // not built yet
+    std::ofstream(dir / "level3.replay") << "level 3\npress right\nwait 1\n";
     const std::string level0 = (fs::path(NORIX_SOURCE_CONTENT) / "replays/Normal/Level 00.replay").string();
     Options unsaved;
     unsaved.headless = true;
     unsaved.replay = level0;
     unsaved.dataDir = (dir / "not-a-folder").string();
     EXPECT_EQ(App(unsaved).Run(), 1);
-    EXPECT_EQ(RunReplay((dir / "level59.replay").string()), 1);
+
+    const std::string shippedContent = engine::ContentPaths::ContentDir();
+    engine::ContentPaths::SetContentDir(ContentWithBrokenLevel(dir).string());
+    EXPECT_EQ(RunReplay((dir / "level3.replay").string()), 1);
+    engine::ContentPaths::SetContentDir(shippedContent);
     fs::remove_all(dir);
 }
 

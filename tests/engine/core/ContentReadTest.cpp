@@ -66,6 +66,49 @@ TEST(ContentRead, JsonFaultsNameTheFile) {
     EXPECT_EQ(engine::ContentJson::Parse(std::string(100, '[') + std::string(100, ']'), "f.json").size(), 1u);
 }
 
+// The content reader tokenises with one library and builds the other's tree: it must read every text
+// exactly as the tree's own parser does (same values, same number kinds, same doubles to the bit)
+// and refuse what it refuses.
+TEST(ContentRead, JsonIsReadAsTheTreeParserReadsIt) {
+    const std::string cases[] = {
+        "0", "-0", "7", "-7", "0.1", "1e-7", "2.5E+3", "1.7976931348623157e308", "5e-324",
+        "2.2250738585072011e-308", "0.30000000000000004", "123456789012345678901234567890", "4294967295",
+        "4294967296", "-2147483649", "9223372036854775807", "9223372036854775808", "-9223372036854775808",
+        "-9223372036854775809", "18446744073709551615", "18446744073709551616", "\"\\u00e9\\n\\t\\/\\\"\"",
+        "\"\\ud83d\\ude00\"", "\"\xc3\xa9\xe2\x82\xac\"", "\"\\u0000\"", "{\"a\": 1, \"a\": 2}",
+        "{\"b\": [1, {\"c\": null}], \"a\": true}", "  [ ]  \n", "{}",
+        // refused by both
+        "", "   ", "[1,]", "{\"a\":1,}", "01", "+1", "1.", ".5", "NaN", "[1] [2]", "[1] x", "// c\n1",
+        "\"\xff\"", "\"\xc3\"", "\"\\ud83d\"", "\"\\x\"", "\"a\nb\"", "{\"a\"}", "[\"a\" 1]", "tru", "nul",
+        std::string("\"a\0b\"", 5)};
+    for (const std::string& text : cases) {
+        SCOPED_TRACE(text);
+        Json want;
+        bool valid = true;
+        try {
+            want = Json::parse(text);
+        } catch (const Json::exception&) {
+            valid = false;
+        }
+        if (!valid) {
+            EXPECT_THROW(engine::ContentJson::Parse(text, "f.json"), ContentError);
+            continue;
+        }
+        Json got;
+        ASSERT_NO_THROW(got = engine::ContentJson::Parse(text, "f.json"));
+        EXPECT_EQ(got, want);
+        // Equal numbers may still differ in kind or bits; compare them as written back.
+        EXPECT_EQ(got.dump(), want.dump());
+        if (want.is_number()) {
+            EXPECT_EQ(got.type(), want.type());
+        }
+    }
+    // Where the tree parser stops at a NUL byte and takes what came before, a NUL is refused: no
+    // content file has one unless it is damaged.
+    for (const std::string text : {std::string("[1]\0[2]", 7), std::string("{}\0", 3)})
+        EXPECT_THROW(engine::ContentJson::Parse(text, "f.json"), ContentError);
+}
+
 class ProjectFile : public testing::Test {
   protected:
     void SetUp() override {

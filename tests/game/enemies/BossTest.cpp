@@ -3,6 +3,8 @@
 #include "game/enemies/BossBigEye.h"
 #include "game/enemies/BossBigSquare.h"
 
+#include "engine/core/Log.h"
+
 using namespace playertest;
 
 namespace {
@@ -58,6 +60,48 @@ TEST_P(BossKindTest, AttacksOneSecondAfterFindingThePlayerThenEveryFewSeconds) {
     EXPECT_FLOAT_EQ(boss->transform().position().y, 6);
     EXPECT_FLOAT_EQ(boss->targetPos.y, 6);
     EXPECT_LE(std::abs(boss->targetPos.x - 2), boss->moveDistanceMax + 1);
+}
+
+// A boss whose shot template is missing says so, makes nothing and carries on drifting; a boss left to
+// attack for ten minutes leaves no more objects behind than it did after two.
+TEST_P(BossKindTest, WithoutItsShotTemplateItWarnsAndMakesNothing) {
+    const KindCase& c = GetParam();
+    Game::Boss* boss = MakeBoss<Game::Boss>(c.path);
+    if (auto* eye = dynamic_cast<Game::BossBigEye*>(boss)) eye->prefabBulletMissile = {};
+    if (auto* square = dynamic_cast<Game::BossBigSquare*>(boss)) square->prefabDeathSquareFollow = {};
+    std::vector<std::string> warnings;
+    engine::Log::SetListener([&](engine::LogLevel level, const std::string& text) {
+        if (level == engine::LogLevel::Warning) warnings.push_back(text);
+        if (level == engine::LogLevel::Error) errors.push_back(text);
+    });
+    engine::GameObject* player = rt->CreateObject("Player");
+    player->tag = "Norix";
+    player->transform().SetPosition({2, 0.5f, 0});
+    player->AddComponent<Game::Norix>();
+    boss->Resume();
+    Frames(360);
+    EXPECT_EQ(Count(c.shot), 0);
+    EXPECT_TRUE(boss->IsActing());
+    ASSERT_FALSE(warnings.empty());
+    EXPECT_NE(warnings.front().find(boss->gameObject().name), std::string::npos) << warnings.front();
+}
+
+TEST_P(BossKindTest, TenMinutesOfAttacksLeaveNoGrowingHeap) {
+    const KindCase& c = GetParam();
+    Game::Boss* boss = MakeBoss<Game::Boss>(c.path);
+    // A bare player the shots cannot touch: every shot lives out its time.
+    engine::GameObject* player = rt->CreateObject("Player");
+    player->tag = "Norix";
+    player->transform().SetPosition({2, 0.5f, 0});
+    player->AddComponent<Game::Norix>();
+    boss->Resume();
+    Frames(2 * 60 * 60);
+    size_t atTwo = rt->objectCount();
+    Frames(8 * 60 * 60);
+    // Shots and their effects come and go; the live count only varies within one batch of them.
+    EXPECT_LE(rt->objectCount(), atTwo + 20);
+    // And it still attacks.
+    EXPECT_LT(FramesUntilNewShot(c.shot, 200), 200);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, BossKindTest,

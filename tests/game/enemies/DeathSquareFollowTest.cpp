@@ -1,6 +1,8 @@
 #include "tests/game/player/NorixFixture.h"
 
+#include "engine/core/Camera.h"
 #include "game/enemies/DeathSquareFollow.h"
+#include "game/enemies/DeathSquareFollowThrow.h"
 
 using namespace playertest;
 using Game::MoveTypes;
@@ -100,6 +102,48 @@ TEST_F(DeathSquareFollowTest, ThePathIsSurveyedOnceWithOneSlideAndOneRollPerChan
     EXPECT_EQ(square->moveDirection, Constants::Directions::RIGHT);
 }
 
+// Its solid box keeps it on the ground; its deadly touch must reach past that box, or it only shoves him.
+TEST_F(DeathSquareFollowTest, ThePlayerItCrawlsIntoDies) {
+    Block(-8, -2, 0);
+    Block(-2, 12, 0);
+    Game::Norix* norix = SpawnNorix({-1, 0.6f, 0}); // in its way to the seam
+    engine::Ref<Game::DeathSquareFollow> square = Square(2.5f, 0.5f);
+    FramesUntil([&] { return norix->IsDeath || !square; }, 600);
+    EXPECT_TRUE(norix->IsDeath);
+}
+
+// Whatever way Norix meets it, he dies rather than being shoved aside or carried on its top.
+TEST_F(DeathSquareFollowTest, MeetingNorixKillsHim) {
+    struct Case {
+        const char* name;
+        engine::Vector3 norixAt;
+        bool isRunningAtIt;
+    };
+    const Case cases[] = {
+        {"standing in its way", {3.5f, 1, 0}, false},
+        {"running at it", {4.5f, 1, 0}, true},
+        {"dropped onto it", {0.5f, 3, 0}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::GameObject* ground[] = {Block(-8, 5, 0), Block(5, 12, -1)}; // it crawls to the step down
+        engine::GameObject* go = Instance("enemies/DeathSquareFollow", {0.5f, 0.5f, 0});
+        go->GetComponent<Game::DeathSquareFollow>()->SetDeathSquare(0, 1, 60);
+        Game::Norix* norix = SpawnNorix(c.norixAt, false);
+        if (c.isRunningAtIt) {
+            Frames(40); // it has settled and started towards him
+            norix->inputControl->MoveLeft();
+        }
+        FramesUntil([&] { return norix->IsDeath; }, 480);
+        EXPECT_TRUE(norix->IsDeath);
+        for (engine::GameObject* g : ground)
+            engine::Destroy(g);
+        engine::Destroy(&norix->gameObject());
+        if (!go->isDestroyQueued()) engine::Destroy(go);
+        Frames(1);
+    }
+}
+
 struct EndCase {
     const char* label;
     bool ground; // false: it comes to rest on something that is not ground
@@ -135,5 +179,73 @@ INSTANTIATE_TEST_SUITE_P(Ends, DeathSquareFollowEndTest,
                                            EndCase{"NoPlayer", true, false, 60},
                                            // Its time runs out during the roll up the three-unit wall.
                                            EndCase{"TimeUpMidRoll", true, true, 1.2f}));
+
+// A hatch over a floor that steps down towards Norix, far to its left; the camera decides whether the hatch
+// is on screen.
+class DeathSquareFollowThrowTest : public DeathSquareFollowTest {
+  protected:
+    Game::DeathSquareFollowThrow* Hatch(float delay, float interval) {
+        // It lands on the higher floor and crawls to its edge, where it drops and ends.
+        Block(-40, -10, 0);
+        Block(-10, 40, 2);
+        Player(-30);
+        engine::GameObject* go = Instance("enemies/DeathSquareFollowThrow", {0, 4, 0});
+        auto* hatch = go->GetComponent<Game::DeathSquareFollowThrow>();
+        hatch->delay = delay;
+        hatch->interval = interval;
+        hatch->lifeTime = 60;
+        return hatch;
+    }
+    engine::Transform& Camera(float x) {
+        engine::GameObject* go = rt->CreateObject("Main Camera");
+        go->tag = "MainCamera";
+        go->transform().SetPosition({x, 0, -10});
+        go->AddComponent<engine::Camera>();
+        return go->transform();
+    }
+    int Squares() const { return CountNamed("Death Square Follow"); }
+};
+
+TEST_F(DeathSquareFollowThrowTest, OnScreenItDropsASquareEveryIntervalAndEachCrawlsTowardsNorix) {
+    Camera(0);
+    Hatch(0.5f, 1);
+    const struct {
+        float seconds; // since the start
+        int squares;
+    } expected[] = {{0.45f, 0}, {0.55f, 1}, {1.45f, 1}, {1.55f, 2}, {2.55f, 3}};
+    float t = 0;
+    for (const auto& e : expected) {
+        Frames(static_cast<int>(std::lround((e.seconds - t) * 60)));
+        t = e.seconds;
+        EXPECT_EQ(Squares(), e.squares) << e.seconds;
+    }
+    // The first has landed, settled and is on its way left, to where Norix stands.
+    Frames(120);
+    float leftmost = 0;
+    for (auto& o : rt->objects())
+        if (o->name == "Death Square Follow") leftmost = std::min(leftmost, o->transform().position().x);
+    EXPECT_LT(leftmost, -1);
+}
+
+TEST_F(DeathSquareFollowThrowTest, OffScreenItWaitsAndDropsAsSoonAsItComesIntoView) {
+    engine::Transform& camera = Camera(200);
+    Hatch(0, 0.5f);
+    Frames(180);
+    EXPECT_EQ(Squares(), 0);
+    camera.SetPosition({0, 0, -10});
+    Frames(2);
+    EXPECT_EQ(Squares(), 1);
+}
+
+TEST_F(DeathSquareFollowThrowTest, ATemplateWithoutASquareEndsTheHatchWithoutLeftovers) {
+    Camera(0);
+    Game::DeathSquareFollowThrow* hatch = Hatch(0, 0.5f);
+    hatch->prefabDeathSquareFollow = engine::TemplateRef("world/Gold");
+    Frames(2);
+    size_t objects = rt->objects().size();
+    Frames(180);
+    EXPECT_EQ(rt->objects().size(), objects);
+    EXPECT_EQ(CountNamed("Gold"), 0);
+}
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "engine/audio/SilentAudioBackend.h"
 #include "engine/ui/Text.h"
 #include "game/audio/NorixSounds.h"
+#include "game/core/Scenes.h"
 #include "game/level/GameControl.h"
 #include "game/level/LevelCreator.h"
 #include "game/persistence/FileNames.h"
@@ -41,16 +42,23 @@ class GameFlowTest : public HudFixture {
   protected:
     void SetUp() override {
         HudFixture::SetUp();
-        // The real templates beside a fixture level.
+        WriteContent();
+        StartLevel();
+    }
+    // The real templates beside the fixture level, written under the level names given.
+    void WriteContent(std::initializer_list<const char*> names = {"Level 00"}) {
         std::string real = std::string(NORIX_TEST_DATA) + "/../../content";
         content = root + "/content";
         std::filesystem::create_directories(content + "/levels/Normal");
         for (const char* folder :
              {"animators", "audio", "effects", "game", "player", "textures", "ui", "world", "traps"})
             std::filesystem::create_directory_symlink(real + "/" + folder, content + "/" + folder);
-        std::ofstream(content + "/levels/Normal/Level 00.json") << kLevel;
+        for (const char* name : names)
+            std::ofstream(content + "/levels/Normal/" + name + ".json") << kLevel;
         engine::ContentPaths::SetContentDir(content);
         engine::Resources::ClearCache();
+    }
+    void StartLevel() {
         for (const char* path : {"game/GameControl", "game/CameraRig", "ui/HUD"})
             Load(path);
         hud = rt->Find("HUD");
@@ -173,6 +181,61 @@ TEST_F(GameFlowTest, EveryEventOfTheLevelIsHeardWithItsClip) {
                                            {"audio/level_complete_golds", 1, 2}}));
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
+
+// The end screen's Next after the last levels, by progress: a next level starts; past the last one
+// the game is completed and Next takes the player to the menu instead of leaving him on the screen.
+struct EndCase {
+    const char* name;
+    int frontier, played;
+    int frontierAfter;
+    bool gameCompleted;
+    Constants::Scenes next;
+};
+void PrintTo(const EndCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+const EndCase kEndCases[] = {
+    {"LastButOne", 58, 58, 59, false, Constants::Scenes::GAME},
+    {"LastLevel", 59, 59, 60, true, Constants::Scenes::MENU},
+    {"LastLevelReplayed", 60, 59, 60, true, Constants::Scenes::MENU},
+    {"EarlierLevelReplayedAfterTheEnd", 60, 58, 60, false, Constants::Scenes::GAME},
+};
+
+class GameEndTest : public GameFlowTest, public testing::WithParamInterface<EndCase> {
+  protected:
+    void SetUp() override {
+        HudFixture::SetUp();
+        WriteContent({"Level 58", "Level 59"});
+        Progress().Data().CURRENT_LEVEL = GetParam().frontier;
+        Progress().SelectedLevel = GetParam().played;
+        StartLevel();
+    }
+};
+
+TEST_P(GameEndTest, NextAfterTheCompletionLeadsOnByProgress) {
+    const EndCase& c = GetParam();
+    ASSERT_NE(Player(), nullptr);
+    MovePlayerTo(6);
+    MovePlayerTo(12);
+    ASSERT_EQ(Player(), nullptr) << "the door completes the level";
+    EXPECT_EQ(Progress().CurrentLevel(), c.frontierAfter);
+    EXPECT_EQ(Progress().IsGameCompleted(), c.gameCompleted);
+    if (c.frontierAfter != c.frontier) { // the new frontier is stored, so the end outlasts the run
+        const std::string stored = Tarn::SaveLoad::FilePath(Tarn::FileNames::PLAYER_DATA_NAME);
+        EXPECT_EQ(Tarn::NrbfRecordReader::Read<Tarn::PlayerData>(norix_test::ReadBytes(stored)).CURRENT_LEVEL,
+                  c.frontierAfter);
+    }
+    Frames(3 * 60);
+    ASSERT_TRUE(Find("Level Complete/Background")->activeSelf());
+    Tap(*Find("Level Complete/Background/Card/Next"));
+    Frames(2);
+    EXPECT_EQ(rt->activeSceneIndex(), static_cast<int>(c.next));
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+INSTANTIATE_TEST_SUITE_P(Progress, GameEndTest, testing::ValuesIn(kEndCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace uitest

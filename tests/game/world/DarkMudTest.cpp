@@ -186,9 +186,48 @@ TEST_F(DarkMudTest, NorixFallingIntoTheMudDies) {
     Block(-20, -3, 0);
     Block(5, 20, 0);
     Frames(1);
-    Game::Norix* norix = SpawnNorix({1, 2, 0}, false);
+    // Over the template's bed, which lies between x = -1 and 1 here.
+    Game::Norix* norix = SpawnNorix({0, 2, 0}, false);
     FramesUntil([&] { return norix->IsDeath; }, 120);
     EXPECT_TRUE(norix->IsDeath);
+}
+
+// The deadly volume lies below the pit's rim: standing level with the rim, on its edge or on a ferry
+// flush with it, is safe.
+TEST_F(DarkMudTest, NorixLevelWithTheRimLives) {
+    struct Case {
+        const char* name;
+        Game::DarkMudType type;
+        float x; // where Norix is dropped: the rim's edge overhanging the mud, or the ferry's middle
+        bool isCarried;
+    };
+    const Case cases[] = {
+        {"overhanging the rim", Game::DarkMudType::NONE, -1.3f, false},
+        {"riding the ferry", Game::DarkMudType::MOVING_PLATFORM, 2, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::GameObject* go = Instance("world/GroundDarkMud", {-3, 0, 0});
+        auto* tile = go->GetComponent<Game::GroundDarkMud>();
+        tile->darkMudType = c.type;
+        tile->centerLenght = 6; // the mud spans x from -1 to 5
+        engine::GameObject* ground[] = {Block(-20, -1, 0), Block(-1, 5, -1), Block(5, 20, 0)};
+        Frames(1);
+        Game::Norix* norix = SpawnNorix({c.x, 1, 0}, false);
+        float farthest = 0; // from where he was dropped
+        for (int i = 0; i < 180; ++i) {
+            Frames(1);
+            farthest = std::max(farthest, std::abs(norix->transform().position().x - c.x));
+        }
+        EXPECT_FALSE(norix->IsDeath);
+        EXPECT_NEAR(norix->transform().position().y, 0.5f, 0.05f);
+        EXPECT_EQ(farthest > 1, c.isCarried);
+        engine::Destroy(&norix->gameObject());
+        engine::Destroy(go);
+        for (engine::GameObject* g : ground)
+            engine::Destroy(g);
+        Frames(1);
+    }
 }
 
 TEST_F(DarkMudTest, TheSheetRisesOnlyAfterItsDelay) {
