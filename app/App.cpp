@@ -83,6 +83,8 @@ bool App::Boot() {
     // A replay watched in a window is heard; everything else runs silent.
     runtime_->headless =
         options_.headless || !options_.screenshot.empty() || options_.offscreen || !options_.route.empty();
+    // Headless runs and routes show nothing: the UI need not build what would be drawn.
+    runtime_->drawn = !options_.screenshot.empty() || (!options_.headless && options_.route.empty());
     // A run nobody plays (headless, a replay, a route, a screenshot) ends with an error when its level
     // cannot be played or its saves fail; a played game goes back to the menu, which says so.
     unattended_ = runtime_->headless || !options_.replay.empty();

@@ -14,6 +14,8 @@
 
 #include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
+#include <cmath>
+#include <vector>
 
 namespace {
 
@@ -128,5 +130,48 @@ void BM_FrameThroughput(benchmark::State& state) {
 }
 BENCHMARK(BM_RenderFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_FrameThroughput)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A level's worth of ground: N standing tiles in rows along x with a camera on the first 50 units,
+// and a few moving blocks. Goal: drawing 10× the standing scenery costs at most 1.5× the frame, as the
+// tiles are baked into static buffers and the cells out of view are not drawn.
+void BM_SceneryFrame(benchmark::State& state) {
+    Display display;
+    if (!display.OpenOffscreen(1280, 720)) {
+        state.SkipWithError(display.error().c_str());
+        return;
+    }
+    Runtime rt;
+    Random::Seed(1);
+    GameObject* cam = rt.CreateObject("Main Camera");
+    cam->tag = "MainCamera";
+    cam->transform().SetPosition({25, 0, -10});
+    cam->AddComponent<Camera>()->orthographicSize = 8;
+    const int tiles = static_cast<int>(state.range(0));
+    for (int i = 0; i < tiles; ++i) {
+        GameObject* go = rt.CreateObject("Ground");
+        go->transform().SetPosition({static_cast<float>(i / 4), -4.0f - static_cast<float>(i % 4), 0});
+        go->AddComponent<MeshRenderer>()->material.color = RandomColor();
+    }
+    std::vector<Transform*> movers;
+    for (int i = 0; i < 20; ++i) {
+        GameObject* go = rt.CreateObject("Mover");
+        go->AddComponent<MeshRenderer>()->material.color = RandomColor();
+        movers.push_back(&go->transform());
+    }
+    int frame = 0;
+    auto draw = [&] {
+        for (size_t i = 0; i < movers.size(); ++i)
+            movers[i]->SetPosition(
+                {2.5f * static_cast<float>(i), std::sin(0.05f * static_cast<float>(frame)), 0});
+        ++frame;
+        display.RenderFrame();
+        glFinish();
+    };
+    for (int i = 0; i < 60; ++i)
+        draw(); // the standing tiles settle into their buffers
+    for (auto _ : state)
+        draw();
+}
+BENCHMARK(BM_SceneryFrame)->Arg(400)->Arg(4000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

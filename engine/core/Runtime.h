@@ -84,6 +84,9 @@ class Runtime {
     const Project& project() const { return project_; }
     Project& project() { return project_; }
     bool headless = true;
+    // False when no display will ever draw this runtime's frames (a headless run of the program): the
+    // UI then does not build its overlay draw lists. Tests and screenshots keep it true to see them.
+    bool drawn = true;
 
     // Scene loading, deferred to the end of the frame.
     void RequestScene(int index);

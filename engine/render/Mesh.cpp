@@ -137,7 +137,7 @@ std::shared_ptr<Mesh> MakeCylinder() {
 
 } // namespace
 
-std::shared_ptr<const Mesh> Mesh::Builtin(PrimitiveType type) {
+const std::shared_ptr<const Mesh>& Mesh::Builtin(PrimitiveType type) {
     static const std::shared_ptr<const Mesh> meshes[] = {MakeCube(), MakeQuad(), MakeSphere(),
                                                          MakeCylinder()};
     return meshes[static_cast<int>(type)];

@@ -17,7 +17,7 @@ class Mesh {
     // Unit-sized shapes centred on the origin: cube 1×1×1; quad 1×1 in the xy plane facing −z (the
     // camera); sphere of diameter 1; cylinder of diameter 1 and height 2 along y. Front faces wind
     // clockwise as seen by the camera, the convention RecalculateNormals and meshes built in code follow.
-    static std::shared_ptr<const Mesh> Builtin(PrimitiveType type);
+    static const std::shared_ptr<const Mesh>& Builtin(PrimitiveType type);
 
     void Clear();
     void SetVertices(std::vector<Vector3> vertices);

@@ -64,7 +64,6 @@ class StaticScenery {
     }
     // Drawn by the mesh program as one instance, through the same vertex layout as every mesh.
     GLuint vao() const { return vao_; }
-    int memberCount() const { return memberCount_; }
 
   private:
     struct Record {

@@ -54,6 +54,7 @@ std::vector<UISystem::DrawnGraphic> UISystem::CollectGraphics() const {
 }
 
 void UISystem::FrameEnd() {
+    if (!Runtime::Current().drawn) return;
     for (Canvas* c : rootCanvases()) {
         OverlayDrawList& list = c->worldCamera ? OverlaySystem::BackgroundList() : OverlaySystem::List();
         std::vector<DrawnGraphic> graphics;

@@ -1,6 +1,6 @@
 // Keeps the enabled canvases and, once a frame after LateUpdate, turns every visible graphic into the
-// overlay draw list that the renderer paints over the world. Headless runs fill the list too, so tests
-// and screenshots see what would be drawn.
+// overlay draw list that the renderer paints over the world. Headless runtimes fill the list too, so
+// tests and screenshots see what would be drawn; only a runtime marked as never drawn skips it.
 #pragma once
 #include "engine/core/System.h"
 #include "engine/ui/ElementLayout.h"

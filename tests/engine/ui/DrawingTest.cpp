@@ -98,3 +98,17 @@ TEST_F(DrawingTest, SpriteNamesCannotLeaveTheContentFolder) {
     EXPECT_EQ(warnings.size(), 1u);
     EXPECT_EQ(Drawn<OverlayRect>().at(0).color, (Color{1, 0, 1, 1}));
 }
+
+TEST_F(DrawingTest, ARuntimeNobodyDrawsBuildsNoOverlay) {
+    SetScreen(1280, 720);
+    MakeElement(MakeCanvas(0), "Panel", kBox);
+    rt.drawn = false;
+    Frame();
+    EXPECT_TRUE(OverlaySystem::List().commands().empty());
+    // Drawn again, the next frame shows the panel where it always was.
+    rt.drawn = true;
+    Frame();
+    auto rects = Drawn<OverlayRect>();
+    ASSERT_EQ(rects.size(), 1u);
+    EXPECT_NEAR(rects[0].rect.width, 400, 1e-3);
+}

@@ -17,6 +17,13 @@ class BossTest : public NorixFixture {
         return Instance(path, {0, 6, 0})->GetComponent<T>();
     }
     int Count(const std::string& name) const { return CountNamed(name); }
+    // A bare player the shots cannot touch, so the boss keeps attacking and every shot lives out its time.
+    void BarePlayer() {
+        engine::GameObject* player = rt->CreateObject("Player");
+        player->tag = "Norix";
+        player->transform().SetPosition({2, 0.5f, 0});
+        player->AddComponent<Game::Norix>();
+    }
     // Frames until one more shot of this kind appears than there was the frame before.
     int FramesUntilNewShot(const std::string& name, int limit) {
         int before = Count(name);
@@ -45,11 +52,7 @@ class BossKindTest : public BossTest, public ::testing::WithParamInterface<KindC
 TEST_P(BossKindTest, AttacksOneSecondAfterFindingThePlayerThenEveryFewSeconds) {
     const KindCase& c = GetParam();
     Game::Boss* boss = MakeBoss<Game::Boss>(c.path);
-    // A bare player the shots cannot touch, so the boss keeps attacking.
-    engine::GameObject* player = rt->CreateObject("Player");
-    player->tag = "Norix";
-    player->transform().SetPosition({2, 0.5f, 0});
-    player->AddComponent<Game::Norix>();
+    BarePlayer();
     boss->Resume();
     int first = FramesUntilNewShot(c.shot, 200);
     EXPECT_NEAR(first * kFrame, 1.02f, 0.05f);
@@ -74,10 +77,7 @@ TEST_P(BossKindTest, WithoutItsShotTemplateItWarnsAndMakesNothing) {
         if (level == engine::LogLevel::Warning) warnings.push_back(text);
         if (level == engine::LogLevel::Error) errors.push_back(text);
     });
-    engine::GameObject* player = rt->CreateObject("Player");
-    player->tag = "Norix";
-    player->transform().SetPosition({2, 0.5f, 0});
-    player->AddComponent<Game::Norix>();
+    BarePlayer();
     boss->Resume();
     Frames(360);
     EXPECT_EQ(Count(c.shot), 0);
@@ -89,11 +89,7 @@ TEST_P(BossKindTest, WithoutItsShotTemplateItWarnsAndMakesNothing) {
 TEST_P(BossKindTest, TenMinutesOfAttacksLeaveNoGrowingHeap) {
     const KindCase& c = GetParam();
     Game::Boss* boss = MakeBoss<Game::Boss>(c.path);
-    // A bare player the shots cannot touch: every shot lives out its time.
-    engine::GameObject* player = rt->CreateObject("Player");
-    player->tag = "Norix";
-    player->transform().SetPosition({2, 0.5f, 0});
-    player->AddComponent<Game::Norix>();
+    BarePlayer();
     boss->Resume();
     Frames(2 * 60 * 60);
     size_t atTwo = rt->objectCount();
