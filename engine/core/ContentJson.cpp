@@ -50,6 +50,7 @@ class CappedTree : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, Capped
             }
         }
         double v;
+        if (FastDouble(s, end, v)) return Value(v);
         auto [ptr, ec] = std::from_chars(s, end, v);
         if (ec == std::errc::result_out_of_range && IsTiny(s, end)) return Value(*s == '-' ? -0.0 : 0.0);
         if (ec != std::errc() || ptr != end) {
@@ -69,6 +70,45 @@ class CappedTree : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, Capped
     bool EndArray(rapidjson::SizeType) { return Close(); }
 
   private:
+    // The short decimals content is made of: at most 15 significant digits and a power of ten up to 22
+    // are both exact doubles, so one multiplication or division rounds correctly.
+    static bool FastDouble(const char* s, const char* end, double& out) {
+        static constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                            1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                            1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+        const bool negative = *s == '-';
+        if (negative) ++s;
+        std::uint64_t mantissa = 0;
+        int digits = 0, exponent = 0;
+        bool isFraction = false;
+        for (; s != end && *s != 'e' && *s != 'E'; ++s) {
+            if (*s == '.') {
+                isFraction = true;
+                continue;
+            }
+            if (mantissa != 0 || *s != '0') ++digits;
+            mantissa = mantissa * 10 + static_cast<std::uint64_t>(*s - '0');
+            if (isFraction) --exponent;
+            if (digits > 15) return false;
+        }
+        if (s != end) {
+            ++s;
+            const bool isNegative = *s == '-';
+            if (*s == '-' || *s == '+') ++s;
+            int e = 0;
+            for (; s != end; ++s) {
+                e = e * 10 + (*s - '0');
+                if (e > 400) return false;
+            }
+            exponent += isNegative ? -e : e;
+        }
+        if (exponent < -22 || exponent > 22) return false;
+        const double m = static_cast<double>(mantissa);
+        out = exponent < 0 ? m / kPow10[-exponent] : m * kPow10[exponent];
+        if (negative) out = -out;
+        return true;
+    }
+
     // Out of range with a negative exponent: too small for a double, so zero, as the tree parser reads it.
     static bool IsTiny(const char* s, const char* end) {
         const char* e = std::find_if(s, end, [](char c) { return c == 'e' || c == 'E'; });
