@@ -9,7 +9,9 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Screen.h"
+#include "engine/core/Template.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/InputSystem.h"
@@ -284,6 +286,13 @@ int App::PlayReplay(const ReplayScript& replay) {
     engine::Screen::height = replay.screenHeight;
     if (!PrepareLevel(replay.level, options_.difficulty.empty() ? replay.difficulty : options_.difficulty))
         return 1;
+    // The level is built by the game scene's start, inside the first frame: its renderers are read from
+    // its template so that the driver builds their code before that frame.
+    if (display_) {
+        const std::string path = Game::LevelCreator::LevelPath(replay.level);
+        const engine::Template* level = path.empty() ? nullptr : &engine::Resources::Load(path);
+        display_->WarmScene(level && *level ? level->root() : nullptr);
+    }
     FeedReplay(replay);
     float dt = 1.0f / static_cast<float>(replay.fps);
     std::optional<BenchmarkReport> benchmark;
