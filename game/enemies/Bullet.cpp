@@ -1,6 +1,7 @@
 #include "game/enemies/Bullet.h"
 #include "game/core/ExtMethods.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Camera.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Runtime.h"

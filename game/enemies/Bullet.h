@@ -4,7 +4,6 @@
 // it grows for 0.2 s at the muzzle, then flies straight at its speed and bursts on the first contact.
 #pragma once
 #include "engine/audio/AudioClipRef.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/MathTypes.h"
 #include "engine/core/Ref.h"
@@ -13,6 +12,7 @@
 
 namespace engine {
 template <class T> class TypeBuilder;
+class AudioSource;
 class Collider;
 class GameObject;
 class Rigidbody;

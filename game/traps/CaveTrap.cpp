@@ -91,6 +91,17 @@ engine::Routine CaveTrap::Create() {
     }
     const float roofMin = std::min(roofs[0], roofs[1]), roofMax = std::max(roofs[0], roofs[1]);
     const float floorMin = std::min(floors[0], floors[1]), floorMax = std::max(floors[0], floors[1]);
+    // Without a roof and a floor over both ends the jaws would park a long way off and sweep through
+    // the level; a trap placed out of its cave stays out of play instead.
+    if (roofMax == NO_GROUND || floorMax == NO_GROUND) {
+        engine::Log::Warning(
+            "\"{}\": no ground above or below one end of the cave trap; the trap is left out",
+            gameObject().name);
+        for (engine::GameObject* part : {trapTop.get(), trapBottom.get(), &stakeGeneratorTop->gameObject(),
+                                         &stakeGeneratorBottom->gameObject()})
+            part->SetActive(false);
+        co_return;
+    }
     co_await engine::NextFrame();
 
     targetPoint = self.position() + up * ((roofMin - floorMin) / 2);

@@ -133,7 +133,13 @@ void PanelDeath::ShowButtonSkip(bool isShow) {
 void PanelDeath::SkipLevel() {
     // Skipping twice in one opening would jump over two levels.
     if (!TakeChoice()) return;
-    Tarn::PlayerDataControl::Instance()->NextLevel();
+    auto* progress = Tarn::PlayerDataControl::Instance();
+    progress->NextLevel();
+    // Skipping the last level ends the game: there is no level left to restart into.
+    if (progress->IsGameCompleted()) {
+        BackToHome();
+        return;
+    }
     if (Game::GameControl* flow = Flow()) flow->RestartLevel();
 }
 

@@ -69,6 +69,41 @@ TEST_F(CaveTrapTest, ARayThatMeetsNothingCountsAsFarAway) {
     EXPECT_EQ(trap->GetDistance({0, 3.7f, 0}, {0, -1, 0}), 3); // whole units
 }
 
+// A trap set down out of its cave says so and takes no part: its jaws would otherwise sweep in from far off.
+TEST_F(CaveTrapTest, WithoutARoofOrAFloorOverAnEndItWarnsAndStaysOut) {
+    struct Case {
+        const char* label;
+        bool floor, roof;
+        float roofFrom; // the roof covers x from here to 3
+    } cases[] = {
+        {"no ground at all", false, false, -3},
+        {"no roof", true, false, -3},
+        {"no floor", false, true, -3},
+        {"a roof over one end only", true, true, 0.5f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        std::vector<std::string> warnings;
+        engine::Log::SetListener([&](engine::LogLevel level, const std::string& text) {
+            if (level == engine::LogLevel::Warning) warnings.push_back(text);
+        });
+        std::vector<engine::GameObject*> ground;
+        if (c.floor) ground.push_back(Block(-3, 3, 0));
+        if (c.roof) ground.push_back(Block(c.roofFrom, 3, 11, 4));
+        Game::CaveTrap* trap = Trap();
+        Frames(3);
+        engine::Log::SetListener(nullptr);
+        ASSERT_EQ(warnings.size(), 1u);
+        EXPECT_NE(warnings[0].find("no ground above or below"), std::string::npos) << warnings[0];
+        EXPECT_FALSE(trap->trapTop->activeSelf());
+        EXPECT_FALSE(trap->trapBottom->activeSelf());
+        engine::Destroy(&trap->gameObject());
+        for (engine::GameObject* g : ground)
+            engine::Destroy(g);
+        Frames(1);
+    }
+}
+
 TEST_F(CaveTrapTest, TheTierSetsTheWaitAndASecondSetUpDoesNothing) {
     struct Case {
         int index;

@@ -2,6 +2,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/core/Scenes.h"
 #include "game/level/GameControl.h"
 #include "game/ui/ButtonActivator.h"
 #include "tests/game/ui/HudFixture.h"
@@ -96,6 +97,39 @@ TEST_F(PanelDeathTest, ASecondTapWhileThePanelClosesNeitherPaysNorContinuesAgain
     Die();
     EXPECT_EQ(Price(), "20");
 }
+
+// The skip button (a test switch) plays the next level; skipping the last one ends the game, so the
+// player goes to the menu instead of into a game scene with no level.
+struct SkipCase {
+    const char* name;
+    int frontier, played;
+    int selectedAfter;
+    Constants::Scenes scene;
+};
+void PrintTo(const SkipCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+const SkipCase kSkipCases[] = {{"AnEarlyLevel", 12, 12, 13, Constants::Scenes::GAME},
+                               {"TheLastButOne", 58, 58, 59, Constants::Scenes::GAME},
+                               {"TheLastLevel", 59, 59, 60, Constants::Scenes::MENU},
+                               {"TheLastLevelReplayed", 60, 59, 60, Constants::Scenes::MENU}};
+
+class PanelDeathSkipTest : public PanelDeathTest, public testing::WithParamInterface<SkipCase> {};
+
+TEST_P(PanelDeathSkipTest, SkippingLeadsToTheNextLevelOrAfterTheLastToTheMenu) {
+    const SkipCase& c = GetParam();
+    Progress().Data().CURRENT_LEVEL = c.frontier;
+    Progress().SelectedLevel = c.played;
+    Die();
+    panel->SkipLevel();
+    Frames(1);
+    EXPECT_EQ(Progress().SelectedLevel, c.selectedAfter);
+    EXPECT_EQ(rt->activeSceneIndex(), static_cast<int>(c.scene));
+}
+
+INSTANTIATE_TEST_SUITE_P(Progress, PanelDeathSkipTest, testing::ValuesIn(kSkipCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct AdsCase {
     int allowed; // WatchAdsCountForDeathContinue
