@@ -2,11 +2,20 @@
 
 #include "engine/core/RegularFile.h"
 
+// The reader's internal stack adds to its null pointer before its first allocation, which the
+// undefined-behaviour sanitizer reports on every parse; that one check is off for the reader's own code.
+#if defined(__clang__)
+#pragma clang attribute push(__attribute__((no_sanitize("pointer-overflow"))), apply_to = function)
+#endif
 #include <rapidjson/error/en.h>
 #include <rapidjson/memorystream.h>
 #include <rapidjson/reader.h>
+#if defined(__clang__)
+#pragma clang attribute pop
+#endif
 
 #include <algorithm>
+#include <charconv>
 #include <vector>
 
 namespace engine {
@@ -26,11 +35,29 @@ class CappedTree : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, Capped
 
     bool Null() { return Value(nullptr); }
     bool Bool(bool v) { return Value(v); }
-    bool Int(int v) { return Value(static_cast<Json::number_integer_t>(v)); }
-    bool Uint(unsigned v) { return Value(static_cast<Json::number_unsigned_t>(v)); }
-    bool Int64(std::int64_t v) { return Value(static_cast<Json::number_integer_t>(v)); }
-    bool Uint64(std::uint64_t v) { return Value(static_cast<Json::number_unsigned_t>(v)); }
-    bool Double(double v) { return Value(v); }
+    bool numberOutOfRange = false;
+    // Numbers arrive as their checked text and are converted here, correctly rounded (the reader's own
+    // conversion misbehaves on some zero mantissas): whole numbers stay whole while they fit.
+    bool RawNumber(const char* s, rapidjson::SizeType length, bool) {
+        const char* end = s + length;
+        if (std::find_if(s, end, [](char c) { return c == '.' || c == 'e' || c == 'E'; }) == end) {
+            if (*s == '-') {
+                Json::number_integer_t v;
+                if (std::from_chars(s, end, v).ec == std::errc()) return Value(v);
+            } else {
+                Json::number_unsigned_t v;
+                if (std::from_chars(s, end, v).ec == std::errc()) return Value(v);
+            }
+        }
+        double v;
+        auto [ptr, ec] = std::from_chars(s, end, v);
+        if (ec == std::errc::result_out_of_range && IsTiny(s, end)) return Value(*s == '-' ? -0.0 : 0.0);
+        if (ec != std::errc() || ptr != end) {
+            numberOutOfRange = true;
+            return false;
+        }
+        return Value(v);
+    }
     bool String(const char* s, rapidjson::SizeType length, bool) { return Value(std::string(s, length)); }
     bool Key(const char* s, rapidjson::SizeType length, bool) {
         key_ = &(*open_.back())[std::string(s, length)];
@@ -42,6 +69,12 @@ class CappedTree : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, Capped
     bool EndArray(rapidjson::SizeType) { return Close(); }
 
   private:
+    // Out of range with a negative exponent: too small for a double, so zero, as the tree parser reads it.
+    static bool IsTiny(const char* s, const char* end) {
+        const char* e = std::find_if(s, end, [](char c) { return c == 'e' || c == 'E'; });
+        return e != end && e + 1 != end && e[1] == '-';
+    }
+
     // Where the next value goes: the root, the member just keyed, or the end of the open list.
     template <class V> Json* Place(V&& v) {
         if (open_.empty()) {
@@ -92,12 +125,14 @@ nlohmann::json ContentJson::Parse(std::string_view text, const std::string& file
     CappedTree tree;
     rapidjson::MemoryStream in(text.data(), text.size());
     rapidjson::Reader reader;
-    // Exact doubles, well-formed UTF-8 only, and the reader's own stack rather than recursion.
-    constexpr unsigned kFlags = rapidjson::kParseFullPrecisionFlag | rapidjson::kParseValidateEncodingFlag |
-                                rapidjson::kParseIterativeFlag;
+    // Numbers as text, well-formed UTF-8 only, and the reader's own stack rather than recursion.
+    constexpr unsigned kFlags = rapidjson::kParseNumbersAsStringsFlag |
+                                rapidjson::kParseValidateEncodingFlag | rapidjson::kParseIterativeFlag;
     rapidjson::ParseResult result = reader.Parse<kFlags>(in, tree);
     if (tree.tooDeep)
         throw ContentError(file, "", "nested deeper than " + std::to_string(MAX_DEPTH) + " levels");
+    if (tree.numberOutOfRange)
+        throw ContentError(file, "", "not valid JSON: a number out of range" + Where(text, result.Offset()));
     if (result.IsError())
         throw ContentError(file, "",
                            std::string("not valid JSON: ") + rapidjson::GetParseError_En(result.Code()) +
