@@ -9,7 +9,9 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Screen.h"
+#include "engine/core/Template.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/InputSystem.h"
@@ -140,6 +142,7 @@ int App::RunWindow() {
     ReplayScript recording;
     if (!options_.record.empty()) recording = NewRecording(*options_.level);
     StartGame();
+    if (options_.level) WarmLevel(*options_.level);
     if (!options_.record.empty()) {
         // Recorded at a fixed frame time so that the replay runs the same frames.
         auto source = std::make_shared<RecordingInputSource>(display_->input(), recording);
@@ -245,6 +248,15 @@ bool App::PrepareLevel(int level, const std::string& difficulty) {
     return true;
 }
 
+// The level is built by the game scene's start, inside its first frame: the renderers are read from its
+// template so that the window builds their pipeline states before that frame.
+void App::WarmLevel(int level) {
+    if (!display_) return;
+    const std::string path = Game::LevelCreator::LevelPath(level);
+    const engine::Template* levelTemplate = path.empty() ? nullptr : &engine::Resources::Load(path);
+    display_->WarmScene(levelTemplate && *levelTemplate ? levelTemplate->root() : nullptr);
+}
+
 bool App::LevelCompleted() const {
     return Tarn::PlayerDataControl::Instance()->SelectedLevel > level_;
 }
@@ -284,6 +296,7 @@ int App::PlayReplay(const ReplayScript& replay) {
     engine::Screen::height = replay.screenHeight;
     if (!PrepareLevel(replay.level, options_.difficulty.empty() ? replay.difficulty : options_.difficulty))
         return 1;
+    WarmLevel(replay.level);
     FeedReplay(replay);
     float dt = 1.0f / static_cast<float>(replay.fps);
     std::optional<BenchmarkReport> benchmark;

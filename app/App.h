@@ -34,6 +34,8 @@ class App {
     void StartGame();
     bool Boot();
     bool PrepareLevel(int level, const std::string& difficulty);
+    // Has the window build the pipeline states of the prepared level before its first frame.
+    void WarmLevel(int level);
     bool LevelCompleted() const;
     int PlayReplay(const ReplayScript& replay);
     bool OpenReplayDisplay(const ReplayScript& replay);

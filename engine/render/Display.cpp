@@ -145,8 +145,17 @@ bool Display::Draw() {
     if (!renderer_ || (window_ && window_->minimized())) return false;
     Bind();
     if (window_) glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (window_ && Runtime::HasCurrent() && Runtime::Current().activeSceneId() != warmedScene_) WarmScene();
     renderer_->Draw(width_, height_);
     return true;
+}
+
+void Display::WarmScene(const TemplateNode* toCome) {
+    if (!window_ || !renderer_ || !Runtime::HasCurrent()) return;
+    Bind();
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    renderer_->WarmScene(toCome);
+    warmedScene_ = Runtime::Current().activeSceneId();
 }
 
 void Display::RenderFrame() {

@@ -21,6 +21,7 @@ class OffscreenContext;
 class Runtime;
 class SdlInputSource;
 class Window;
+struct TemplateNode;
 
 class Display {
   public:
@@ -52,6 +53,11 @@ class Display {
     // most 60 frames per second (see SetFrameRate), even where the driver ignores vsync. Offscreen, the
     // frame is finished before this returns, as a presented one would be.
     void RenderFrame();
+    // Builds the driver's code for the pipeline states the current scene's renderers draw in, and those of
+    // toCome (a template the scene builds as it starts), so that its first frames do not. A window does
+    // it on its own before drawing a scene it has not warmed; call it once a scene has loaded to do it
+    // before that scene's first step. Offscreen: nothing.
+    void WarmScene(const TemplateNode* toCome = nullptr);
     // The window's frame cap in frames per second; 0 lifts it (and vsync, where the driver allows).
     void SetFrameRate(int fps);
     // Draws the current runtime and returns its pixels.
@@ -82,6 +88,7 @@ class Display {
     bool focusLost_ = false;
     std::chrono::steady_clock::time_point nextPresent_{};
     int frameRate_ = 60;
+    int warmedScene_ = 0; // Runtime::activeSceneId of the scene last warmed
 };
 
 } // namespace engine

@@ -50,6 +50,30 @@ void GlRenderer::Draw(int width, int height) {
 }
 
 void GlRenderer::Warm() {
+    using Pass = SceneRenderer::DrawState::Pass;
+    // Pictures whose sides are not powers of two take other code in a software driver.
+    GLuint oddTexture = 0;
+    glGenTextures(1, &oddTexture);
+    glBindTexture(GL_TEXTURE_2D, oddTexture);
+    const std::uint8_t pixels[3 * 3 * 4] = {};
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 3, 3, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    const GLuint clamp = textures_->Sampler(false);
+    DrawPixels({{Pass::Overlay, nullptr, {textures_->white().id, clamp}},
+                {Pass::Overlay, nullptr, {oddTexture, clamp}},
+                {Pass::Overlay, nullptr, {atlas_->texture(), clamp}, false, true}});
+    glDeleteTextures(1, &oddTexture);
+}
+
+void GlRenderer::WarmScene(const TemplateNode* toCome) {
+    if (!Runtime::HasCurrent()) return;
+    std::set<SceneRenderer::DrawState> states;
+    scene_->GatherStates(Runtime::Current(), states);
+    if (toCome) scene_->GatherStates(*toCome, states);
+    DrawPixels(states);
+}
+
+void GlRenderer::DrawPixels(const std::set<SceneRenderer::DrawState>& states) {
+    if (states.empty()) return;
     MeshCache meshes;
     GpuMesh& quad = meshes.Get(Mesh::Builtin(PrimitiveType::Quad));
     InstanceData instance{};
@@ -68,58 +92,41 @@ void GlRenderer::Warm() {
                    {Vector2(0, 0), Vector2(1, 0), Vector2(1, 1), Vector2(0, 1)}, Color{});
     stream.Upload();
 
-    const TextureBinding repeat{textures_->white().id, textures_->Sampler(true)};
-    const TextureBinding clamp{textures_->white().id, textures_->Sampler(false)};
-    const TextureBinding glyphs{atlas_->texture(), textures_->Sampler(false)};
-    // Pictures whose sides are not powers of two take other code in a software driver.
-    GLuint oddTexture = 0;
-    glGenTextures(1, &oddTexture);
-    glBindTexture(GL_TEXTURE_2D, oddTexture);
-    const std::uint8_t pixels[3 * 3 * 4] = {};
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 3, 3, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
-    const TextureBinding odd{oddTexture, textures_->Sampler(false)};
-    auto mesh = [&](GlProgram& program, TextureBinding texture) {
-        program.Use();
-        texture.Bind();
-        glBindVertexArray(quad.vao);
-        glDrawElementsInstanced(GL_TRIANGLES, quad.indexCount, GL_UNSIGNED_INT, nullptr, 1);
-    };
-    auto strip = [&](TextureBinding texture, bool alphaTexture) {
-        streamProgram_.Use();
-        glUniform1i(streamProgram_.Uniform("u_alphaTexture"), alphaTexture ? 1 : 0);
-        texture.Bind();
-        stream.Draw(0, stream.size());
-    };
-
+    using Pass = SceneRenderer::DrawState::Pass;
     glEnable(GL_SCISSOR_TEST);
     glScissor(0, 0, 1, 1);
     glActiveTexture(GL_TEXTURE0);
-    glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
-    // Opaque meshes.
-    glDisable(GL_BLEND);
-    glDepthMask(GL_TRUE);
-    glEnable(GL_CULL_FACE);
-    mesh(plainProgram_, repeat);
-    // Transparent meshes, sprites and particles, then lines, trails and world text.
-    glDisable(GL_CULL_FACE);
-    glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glDepthMask(GL_FALSE);
-    mesh(plainProgram_, repeat);
-    mesh(meshProgram_, clamp);
-    mesh(meshProgram_, odd);
-    strip(repeat, false);
-    strip(glyphs, true);
-    // The overlay: pictures and text over everything.
-    glDisable(GL_DEPTH_TEST);
-    strip(clamp, false);
-    strip(odd, false);
-    strip(glyphs, true);
+    for (const SceneRenderer::DrawState& state : states) {
+        if (state.pass == Pass::Overlay)
+            glDisable(GL_DEPTH_TEST);
+        else
+            glEnable(GL_DEPTH_TEST);
+        if (state.pass == Pass::Opaque)
+            glDisable(GL_BLEND);
+        else
+            glEnable(GL_BLEND);
+        glDepthMask(state.pass == Pass::Opaque ? GL_TRUE : GL_FALSE);
+        if (state.cull)
+            glEnable(GL_CULL_FACE);
+        else
+            glDisable(GL_CULL_FACE);
+        state.texture.Bind();
+        if (state.program) {
+            state.program->Use();
+            glBindVertexArray(quad.vao);
+            glDrawElementsInstanced(GL_TRIANGLES, quad.indexCount, GL_UNSIGNED_INT, nullptr, 1);
+        } else {
+            streamProgram_.Use();
+            glUniform1i(streamProgram_.Uniform("u_alphaTexture"), state.alphaTexture ? 1 : 0);
+            stream.Draw(0, stream.size());
+        }
+    }
 
-    glDeleteTextures(1, &oddTexture);
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
     glBindVertexArray(0);

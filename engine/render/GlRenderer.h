@@ -9,9 +9,12 @@
 #include "engine/render/TextureCache.h"
 
 #include <memory>
+#include <set>
 #include <string>
 
 namespace engine {
+
+struct TemplateNode;
 
 class GlRenderer {
   public:
@@ -20,15 +23,19 @@ class GlRenderer {
 
     // Draws the current runtime into the bound framebuffer of width × height pixels.
     void Draw(int width, int height);
-    // Draws one pixel of the bound framebuffer in every blend, depth and texture state a frame uses, so
-    // that a software driver builds its code for them now (while the window opens and the first scene
-    // loads) rather than during the first frames. The next frame's clear wipes the pixel.
+    // Draw one pixel of the bound framebuffer in each pipeline state a frame will use, so that a software
+    // driver builds its code for them now rather than during the first frames; the next frame's clear
+    // wipes the pixel. Warm: the overlay's states (pictures and text over everything), as the window
+    // opens. WarmScene: the states of the current runtime's renderers, once its scene has loaded, and of
+    // toCome's, a template the scene builds as it starts.
     void Warm();
+    void WarmScene(const TemplateNode* toCome);
     // The bound framebuffer's pixels.
     static Picture ReadPixels(int width, int height);
 
   private:
     GlRenderer() = default;
+    void DrawPixels(const std::set<SceneRenderer::DrawState>& states);
 
     GlProgram meshProgram_, plainProgram_, streamProgram_;
     std::unique_ptr<TextureCache> textures_;

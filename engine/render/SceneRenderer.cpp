@@ -1,7 +1,9 @@
 #include "engine/render/SceneRenderer.h"
 
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Screen.h"
+#include "engine/core/TemplateNode.h"
 #include "engine/core/Transform.h"
 #include "engine/render/FontFace.h"
 #include "engine/render/Lighting.h"
@@ -48,6 +50,17 @@ GLenum FrontFace(bool builtin, const Matrix4& model) {
     return glm::determinant(glm::mat3(model)) >= 0 ? GL_CW : GL_CCW;
 }
 
+// Particles without a texture are round.
+const std::string kParticleTexture = "Circle";
+
+const std::string& ParticleTexture(const ParticleSystem& ps) {
+    return ps.material.texture.empty() ? kParticleTexture : ps.material.texture;
+}
+
+const std::string& SpriteTexture(const SpriteRenderer& s) {
+    return s.sprite.empty() ? s.material.texture : s.sprite;
+}
+
 } // namespace
 
 SceneRenderer::SceneRenderer(GlProgram& meshProgram, GlProgram& plainProgram, GlProgram& streamProgram,
@@ -92,6 +105,76 @@ void SceneRenderer::Draw(const Camera& camera, const Runtime& runtime) {
     DrawOpaque();
     DrawTransparent(transparentBase);
     meshes_.Prune();
+}
+
+// texture: the material's, or for sprites the picture drawn; builtin: a closed built-in mesh.
+void SceneRenderer::AddState(Renderer::Kind kind, const std::string& texture, bool transparent, bool builtin,
+                             std::set<DrawState>& states) {
+    using Pass = DrawState::Pass;
+    auto mesh = [&](bool blended, TextureBinding binding, bool cull) {
+        states.insert({blended ? Pass::Transparent : Pass::Opaque, &MeshProgramFor(binding), binding,
+                       cull && !blended});
+    };
+    switch (kind) {
+    case Renderer::Kind::Mesh:
+        return mesh(transparent, textures_.Bind(texture, true), builtin);
+    case Renderer::Kind::Sprite:
+        return mesh(true, textures_.Bind(texture, false), false);
+    case Renderer::Kind::Particles:
+        return mesh(true, textures_.Bind(texture.empty() ? kParticleTexture : texture, false), false);
+    case Renderer::Kind::Line:
+    case Renderer::Kind::Trail:
+        states.insert({Pass::Transparent, nullptr, textures_.Bind(texture, true)});
+        return;
+    case Renderer::Kind::Text:
+        if (FontFace::Regular())
+            states.insert(
+                {Pass::Transparent, nullptr, {atlas_.texture(), textures_.Sampler(false)}, false, true});
+        return;
+    }
+}
+
+void SceneRenderer::GatherStates(const Runtime& runtime, std::set<DrawState>& states) {
+    const auto* list = runtime.FindSystem<RenderList>();
+    if (!list) return;
+    for (Renderer* r : list->renderers()) {
+        const std::string* texture = &r->material.texture;
+        bool builtin = false;
+        if (r->kind() == Renderer::Kind::Sprite) texture = &SpriteTexture(static_cast<SpriteRenderer&>(*r));
+        if (r->kind() == Renderer::Kind::Mesh) {
+            auto& m = static_cast<MeshRenderer&>(*r);
+            std::shared_ptr<const Mesh> shape = m.ResolvedMesh();
+            if (!shape) continue;
+            builtin = shape == Mesh::Builtin(m.mesh);
+        }
+        AddState(r->kind(), *texture, r->material.transparent, builtin, states);
+    }
+}
+
+void SceneRenderer::GatherStates(const TemplateNode& node, std::set<DrawState>& states) {
+    static const std::pair<const char*, Renderer::Kind> kKinds[] = {
+        {"MeshRenderer", Renderer::Kind::Mesh},        {"SpriteRenderer", Renderer::Kind::Sprite},
+        {"ParticleSystem", Renderer::Kind::Particles}, {"LineRenderer", Renderer::Kind::Line},
+        {"TrailRenderer", Renderer::Kind::Trail},      {"TextMesh", Renderer::Kind::Text}};
+    // A mesh filter's mesh is built in code and may be open.
+    const bool builtin = std::none_of(node.components.begin(), node.components.end(),
+                                      [](const auto& c) { return c.type && c.type->name == "MeshFilter"; });
+    for (const TemplateComponent& c : node.components) {
+        if (!c.type || !c.fields.is_object()) continue;
+        auto kind = std::find_if(std::begin(kKinds), std::end(kKinds),
+                                 [&](const auto& k) { return c.type->name == k.first; });
+        if (kind == std::end(kKinds)) continue;
+        const nlohmann::json material = c.fields.value("material", nlohmann::json::object());
+        std::string texture = material.is_object() ? material.value("texture", std::string()) : std::string();
+        const bool transparent = material.is_object() && material.value("transparent", false);
+        if (kind->second == Renderer::Kind::Sprite) {
+            std::string sprite = c.fields.value("sprite", std::string());
+            if (!sprite.empty()) texture = sprite;
+        }
+        AddState(kind->second, texture, transparent, builtin, states);
+    }
+    for (const TemplateNode& child : node.children)
+        GatherStates(child, states);
 }
 
 void SceneRenderer::BeginFrame(const Camera& camera) {
@@ -188,8 +271,7 @@ void SceneRenderer::AddSprite(SpriteRenderer& s) {
     Vector3 centre(model[3]);
     if (!InView(centre, 0.71f * MaxScale(model))) return;
     GpuMesh& quad = meshes_.Get(Mesh::Builtin(PrimitiveType::Quad));
-    const std::string& texture = s.sprite.empty() ? s.material.texture : s.sprite;
-    AddInstance(quad, textures_.Bind(texture, false),
+    AddInstance(quad, textures_.Bind(SpriteTexture(s), false),
                 MakeInstance(model, Multiply(s.color, s.material.color), s.material, false), true,
                 s.sortingOrder, Depth(centre));
 }
@@ -197,9 +279,7 @@ void SceneRenderer::AddSprite(SpriteRenderer& s) {
 void SceneRenderer::AddParticles(ParticleSystem& ps) {
     if (ps.particles().empty()) return;
     GpuMesh& quad = meshes_.Get(Mesh::Builtin(PrimitiveType::Quad));
-    // Particles without a texture are round.
-    TextureBinding texture =
-        textures_.Bind(ps.material.texture.empty() ? "Circle" : ps.material.texture, false);
+    TextureBinding texture = textures_.Bind(ParticleTexture(ps), false);
     Matrix4 facing = glm::mat4_cast(cameraRotation_);
     for (const ParticleSystem::Particle& p : ps.particles()) {
         Vector3 position = ps.WorldPosition(p);

@@ -7,18 +7,19 @@
 #include "engine/render/GlyphAtlas.h"
 #include "engine/render/InstanceData.h"
 #include "engine/render/MeshCache.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/StaticScenery.h"
 #include "engine/render/TextureCache.h"
 #include "engine/render/VertexStream.h"
 
 #include <map>
+#include <set>
 #include <tuple>
 #include <vector>
 
 namespace engine {
 
 class Runtime;
-class Renderer;
 class MeshRenderer;
 class SpriteRenderer;
 class ParticleSystem;
@@ -26,6 +27,7 @@ class LineRenderer;
 class TrailRenderer;
 class TextMesh;
 struct Material;
+struct TemplateNode;
 
 class SceneRenderer {
   public:
@@ -36,7 +38,24 @@ class SceneRenderer {
     SceneRenderer(const SceneRenderer&) = delete;
     SceneRenderer& operator=(const SceneRenderer&) = delete;
 
+    // One pipeline state a frame draws in: blending and depth by pass, the program, the texture with its
+    // sampler, back-face culling. A software driver builds code for each on its first draw.
+    struct DrawState {
+        enum class Pass { Opaque, Transparent, Overlay };
+        Pass pass;
+        GlProgram* program; // null: the vertex stream (lines, trails, text, the overlay)
+        TextureBinding texture;
+        bool cull = false;
+        bool alphaTexture = false; // the stream reads only the texture's alpha (glyphs)
+        auto operator<=>(const DrawState&) const = default;
+    };
+
     void Draw(const Camera& camera, const Runtime& runtime);
+    // The states runtime's renderers draw in, in view or not (loading their textures on the way).
+    void GatherStates(const Runtime& runtime, std::set<DrawState>& states);
+    // The states a template's renderers will draw in once it is built, read from its fields: for objects
+    // a scene builds as it starts (a level), so that they are warmed before its first frame.
+    void GatherStates(const TemplateNode& node, std::set<DrawState>& states);
 
   private:
     struct Batch {
@@ -74,6 +93,8 @@ class SceneRenderer {
     void AddText(TextMesh& text);
     void AddStrip(const std::vector<StripPoint>& points, const Material& material, int order);
     void AddStreamItem(GLint first, int order, float depth, TextureBinding texture, bool alphaTexture);
+    void AddState(Renderer::Kind kind, const std::string& texture, bool transparent, bool builtin,
+                  std::set<DrawState>& states);
     void AddInstance(GpuMesh& mesh, TextureBinding texture, const InstanceData& instance, bool transparent,
                      int order, float depth, GLenum frontFace = GL_NONE);
     InstanceData MakeInstance(const Matrix4& model, const Color& color, const Material& material,

@@ -72,13 +72,19 @@ bool LevelCreator::CreateLevel(int levelIndex) {
     return true;
 }
 
-LevelInfo* LevelCreator::InstantiateLevel(int levelIndex) {
-    auto difficulty = Tarn::DefaultDataControl::Instance()->Difficulty();
-    std::string path = TemplatePath(difficulty, levelIndex);
-    // A difficulty without its own version of the level plays the normal one; a version that is there
-    // but broken is an error, not a reason to play another.
+// A difficulty without its own version of the level plays the normal one; a version that is there but
+// broken is an error, not a reason to play another.
+std::string LevelCreator::LevelPath(int levelIndex) {
+    std::string path = TemplatePath(Tarn::DefaultDataControl::Instance()->Difficulty(), levelIndex);
     if (!engine::Resources::Exists(path)) path = TemplatePath(Constants::DifficultyLevel::NORMAL, levelIndex);
-    if (!engine::Resources::Exists(path)) return LevelFailed(path, levelIndex, "is missing");
+    return engine::Resources::Exists(path) ? path : std::string();
+}
+
+LevelInfo* LevelCreator::InstantiateLevel(int levelIndex) {
+    const std::string path = LevelPath(levelIndex);
+    if (path.empty())
+        return LevelFailed(TemplatePath(Constants::DifficultyLevel::NORMAL, levelIndex), levelIndex,
+                           "is missing");
     const engine::Template& level = engine::Resources::Load(path);
     if (!level) return LevelFailed(path, levelIndex, "could not be loaded");
     if (level.isScene()) return LevelFailed(path, levelIndex, "is a scene, not a level");

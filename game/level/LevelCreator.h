@@ -54,6 +54,9 @@ class LevelCreator : public engine::Behaviour, public SceneInstance<LevelCreator
     // "levels/<difficulty folder>/Level NN", the content path of a level template.
     static std::string TemplatePath(Constants::DifficultyLevel difficulty, int levelIndex);
     static std::string DifficultyFolder(Constants::DifficultyLevel difficulty);
+    // The template the level is built from at the current difficulty: its own version, else the normal
+    // one; empty when neither exists.
+    static std::string LevelPath(int levelIndex);
 
     void Awake() override;
 
