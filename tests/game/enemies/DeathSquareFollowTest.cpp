@@ -102,44 +102,53 @@ TEST_F(DeathSquareFollowTest, ThePathIsSurveyedOnceWithOneSlideAndOneRollPerChan
     EXPECT_EQ(square->moveDirection, Constants::Directions::RIGHT);
 }
 
-// Its solid box keeps it on the ground; its deadly touch must reach past that box, or it only shoves him.
-TEST_F(DeathSquareFollowTest, ThePlayerItCrawlsIntoDies) {
-    Block(-8, -2, 0);
-    Block(-2, 12, 0);
-    Game::Norix* norix = SpawnNorix({-1, 0.6f, 0}); // in its way to the seam
-    engine::Ref<Game::DeathSquareFollow> square = Square(2.5f, 0.5f);
-    FramesUntil([&] { return norix->IsDeath || !square; }, 600);
-    EXPECT_TRUE(norix->IsDeath);
-}
-
-// Whatever way Norix meets it, he dies rather than being shoved aside or carried on its top.
+// Its solid box keeps it on the ground; its deadly touch must reach past that box. Whatever way Norix
+// meets it, he dies rather than being shoved aside, pushed along or carried on its top.
 TEST_F(DeathSquareFollowTest, MeetingNorixKillsHim) {
+    struct Ground {
+        float left, right, top;
+    };
     struct Case {
         const char* name;
+        Ground ground[2];
         engine::Vector3 norixAt;
-        bool isRunningAtIt;
+        bool isSettled;     // Norix stands still on the ground before the square comes
+        float squareX;      // where the square starts (beside Norix when isBesideNorix)
+        bool isBesideNorix; // laid face to face with him, not set off
+        bool isRunningAtIt; // Norix runs left at it once it has started
+        int frames;
     };
     const Case cases[] = {
-        {"standing in its way", {3.5f, 1, 0}, false},
-        {"running at it", {4.5f, 1, 0}, true},
-        {"dropped onto it", {0.5f, 3, 0}, false},
+        // it crawls to the step down
+        {"standing in its way", {{-8, 5, 0}, {5, 12, -1}}, {3.5f, 1, 0}, false, 0.5f, false, false, 480},
+        {"running at it", {{-8, 5, 0}, {5, 12, -1}}, {4.5f, 1, 0}, false, 0.5f, false, true, 480},
+        {"dropped onto it", {{-8, 5, 0}, {5, 12, -1}}, {0.5f, 3, 0}, false, 0.5f, false, false, 480},
+        // it crawls left to the seam of two tiles
+        {"in its way to a seam", {{-8, -2, 0}, {-2, 12, 0}}, {-1, 0.6f, 0}, true, 2.5f, false, false, 600},
+        {"face to face on his right", {{-8, 12, 0}, {12, 13, 0}}, {4, 0.6f, 0}, true, 0.99f, true, false, 5},
+        {"face to face on his left", {{-8, 12, 0}, {12, 13, 0}}, {4, 0.6f, 0}, true, -0.99f, true, false, 5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        engine::GameObject* ground[] = {Block(-8, 5, 0), Block(5, 12, -1)}; // it crawls to the step down
-        engine::GameObject* go = Instance("enemies/DeathSquareFollow", {0.5f, 0.5f, 0});
-        go->GetComponent<Game::DeathSquareFollow>()->SetDeathSquare(0, 1, 60);
-        Game::Norix* norix = SpawnNorix(c.norixAt, false);
+        engine::GameObject* ground[] = {Block(c.ground[0].left, c.ground[0].right, c.ground[0].top),
+                                        Block(c.ground[1].left, c.ground[1].right, c.ground[1].top)};
+        Game::Norix* norix = SpawnNorix(c.norixAt, c.isSettled);
+        ASSERT_FALSE(norix->IsDeath);
+        const float x = c.isBesideNorix ? norix->transform().position().x + c.squareX : c.squareX;
+        engine::GameObject* go = Instance("enemies/DeathSquareFollow", {x, 0.5f, 0});
+        if (!c.isBesideNorix)
+            go->GetComponent<Game::DeathSquareFollow>()->SetDeathSquare(0, c.isSettled ? 4 : 1, 60);
         if (c.isRunningAtIt) {
             Frames(40); // it has settled and started towards him
             norix->inputControl->MoveLeft();
         }
-        FramesUntil([&] { return norix->IsDeath; }, 480);
+        engine::Ref<engine::GameObject> square = go;
+        FramesUntil([&] { return norix->IsDeath || !square; }, c.frames);
         EXPECT_TRUE(norix->IsDeath);
         for (engine::GameObject* g : ground)
             engine::Destroy(g);
         engine::Destroy(&norix->gameObject());
-        if (!go->isDestroyQueued()) engine::Destroy(go);
+        if (square && !square->isDestroyQueued()) engine::Destroy(square.get());
         Frames(1);
     }
 }
