@@ -72,8 +72,8 @@ engine::Routine Boss::LookToNorix() {
 engine::Routine Boss::Attack() {
     co_await engine::Seconds(FIRST_ATTACK_DELAY);
     for (;;) {
-        if (!norix) co_return;
-        CreateBullet();
+        // A broken shot template is told once; the boss goes on drifting and watching.
+        if (!norix || !CreateBullet()) co_return;
         co_await engine::Seconds(RND::GetFloat(attackDurationMin, attackDurationMax));
     }
 }

@@ -41,8 +41,8 @@ class Boss : public Enemy, public IChaser {
             .Field("moveSpeedMax", &T::moveSpeedMax);
     }
 
-    // One attack.
-    virtual void CreateBullet() = 0;
+    // One attack; false when it cannot be made (its template is broken), which ends the attacks.
+    virtual bool CreateBullet() = 0;
     void Resume() override;
     // Freezes the boss where it is; the player's death and the exit do the same.
     void Stop() override;

@@ -18,7 +18,7 @@ void BossBigEye::Describe(engine::TypeBuilder<BossBigEye>& b) {
         .Field("bulletRotateSpeedMax", &BossBigEye::bulletRotateSpeedMax);
 }
 
-void BossBigEye::CreateBullet() {
+bool BossBigEye::CreateBullet() {
     engine::GameObject* shot =
         engine::Instantiate(prefabBulletMissile.Get(), transform().position(), engine::math::kIdentity);
     auto* missile = shot ? shot->GetComponent<BulletMissile>() : nullptr;
@@ -26,11 +26,12 @@ void BossBigEye::CreateBullet() {
         engine::Log::Warning("\"{}\": missile template \"{}\" has no BulletMissile", gameObject().name,
                              prefabBulletMissile.path);
         if (shot) engine::Destroy(shot);
-        return;
+        return false;
     }
     float speed = RND::GetFloat(bulletMoveSpeedMin, bulletMoveSpeedMax);
     float turn = RND::GetFloat(bulletRotateSpeedMin, bulletRotateSpeedMax);
     missile->SetBullet(norix.get(), speed, turn);
+    return true;
 }
 
 } // namespace Game

@@ -15,7 +15,7 @@ class BossBigEye : public Boss {
 
     static void Describe(engine::TypeBuilder<BossBigEye>& b);
 
-    void CreateBullet() override;
+    bool CreateBullet() override;
 };
 
 } // namespace Game

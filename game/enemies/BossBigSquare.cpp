@@ -19,13 +19,13 @@ void BossBigSquare::Describe(engine::TypeBuilder<BossBigSquare>& b) {
         .Field("clipBlop", &BossBigSquare::clipBlop);
 }
 
-void BossBigSquare::CreateBullet() {
+bool BossBigSquare::CreateBullet() {
     Sounds::NorixSounds::Instance()->PlaySound3D(transform().position(), clipBlop, 1, 0.7f);
     float force = RND::GetFloat(forceMin, forceMax);
     float speed = RND::GetFloat(squareMoveSpeedMin, squareMoveSpeedMax);
     float life = RND::GetFloat(lifeTimeMin, lifeTimeMax);
-    DeathSquareFollow::Create(prefabDeathSquareFollow, transform().position(), force, speed, life,
-                              gameObject().name);
+    return DeathSquareFollow::Create(prefabDeathSquareFollow, transform().position(), force, speed, life,
+                                     gameObject().name) != nullptr;
 }
 
 } // namespace Game

@@ -19,7 +19,7 @@ class BossBigSquare : public Boss {
 
     static void Describe(engine::TypeBuilder<BossBigSquare>& b);
 
-    void CreateBullet() override;
+    bool CreateBullet() override;
 };
 
 } // namespace Game

@@ -82,7 +82,7 @@ TEST_P(BossKindTest, WithoutItsShotTemplateItWarnsAndMakesNothing) {
     Frames(360);
     EXPECT_EQ(Count(c.shot), 0);
     EXPECT_TRUE(boss->IsActing());
-    ASSERT_FALSE(warnings.empty());
+    ASSERT_EQ(warnings.size(), 1u); // once, not at every attack
     EXPECT_NE(warnings.front().find(boss->gameObject().name), std::string::npos) << warnings.front();
 }
 
