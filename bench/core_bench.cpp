@@ -84,7 +84,8 @@ const std::string& SceneText() {
 // Reads, validates and drops one scene the way a level is loaded; kept out of line so that
 // `valgrind --tool=callgrind --toggle-collect=*ParseScene*` counts exactly this.
 [[gnu::noinline]] void ParseScene(const std::string& text) {
-    engine::Template t = engine::Template::Parse(engine::ContentJson::Parse(text, "big.json"), "big.json");
+    engine::Template t =
+        engine::Template::Parse(engine::ContentJson::ParseDocument(text, "big.json"), "big.json");
     benchmark::DoNotOptimize(t);
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/ContentError.h"
 #include "engine/core/ContentJson.h"
 #include "engine/core/FieldTraits.h"
+#include "engine/core/JsonDocument.h"
 #include "engine/core/Log.h"
 
 #include <cmath>
@@ -15,13 +16,11 @@ namespace engine {
 
 namespace {
 
-using Json = nlohmann::json;
-
 class Parser {
   public:
     explicit Parser(const std::string& file) { ctx_.file = file; }
 
-    AnimatorController Parse(const Json& j) {
+    AnimatorController Parse(const JsonValue& j) {
         AnimatorController c;
         c.file = ctx_.file;
         Object(j, {"updateMode", "parameters", "defaultState", "states", "transitions"});
@@ -31,8 +30,8 @@ class Parser {
             if (mode != "normal" && mode != "unscaled") ctx_.Fail("expected \"normal\" or \"unscaled\"");
             c.unscaledTime = mode == "unscaled";
         }
-        ForEach(j, "parameters", [&](const Json& p) { c.parameters.push_back(Parameter(p, c)); });
-        ForEach(j, "states", [&](const Json& s) { c.states.push_back(State(s, c)); });
+        ForEach(j, "parameters", [&](const JsonValue& p) { c.parameters.push_back(Parameter(p, c)); });
+        ForEach(j, "states", [&](const JsonValue& s) { c.states.push_back(State(s, c)); });
         if (c.states.empty()) {
             FieldContext::Scope s(ctx_, "states");
             ctx_.Fail("a controller needs at least one state");
@@ -41,12 +40,12 @@ class Parser {
             FieldContext::Scope s(ctx_, "defaultState");
             c.defaultState = StateIndex(j["defaultState"], c);
         }
-        ForEach(j, "transitions", [&](const Json& t) { c.transitions.push_back(Transition(t, c)); });
+        ForEach(j, "transitions", [&](const JsonValue& t) { c.transitions.push_back(Transition(t, c)); });
         return c;
     }
 
   private:
-    AnimatorController::Parameter Parameter(const Json& j, const AnimatorController& c) {
+    AnimatorController::Parameter Parameter(const JsonValue& j, const AnimatorController& c) {
         Object(j, {"name", "type", "default"});
         AnimatorController::Parameter p;
         p.name = Required<std::string>(j, "name");
@@ -61,7 +60,7 @@ class Parser {
         return p;
     }
 
-    AnimatorController::State State(const Json& j, const AnimatorController& c) {
+    AnimatorController::State State(const JsonValue& j, const AnimatorController& c) {
         Object(j, {"name", "loop", "speed", "length", "curves", "events"});
         AnimatorController::State s;
         s.name = Required<std::string>(j, "name");
@@ -70,11 +69,11 @@ class Parser {
         s.speed = Optional<float>(j, "speed", 1.0f);
         if (s.speed < 0) Fail("speed", "must not be negative");
         float length = 0;
-        ForEach(j, "curves", [&](const Json& cj) {
+        ForEach(j, "curves", [&](const JsonValue& cj) {
             s.clip.curves.push_back(Curve(cj));
             length = std::max(length, s.clip.curves.back().curve.duration());
         });
-        ForEach(j, "events", [&](const Json& ej) {
+        ForEach(j, "events", [&](const JsonValue& ej) {
             s.clip.events.push_back(Event(ej));
             length = std::max(length, s.clip.events.back().time);
         });
@@ -86,7 +85,7 @@ class Parser {
         return s;
     }
 
-    AnimationClip::Curve Curve(const Json& j) {
+    AnimationClip::Curve Curve(const JsonValue& j) {
         Object(j, {"path", "property", "keys"});
         AnimationClip::Curve c;
         c.path = Optional<std::string>(j, "path", "");
@@ -96,7 +95,7 @@ class Parser {
         return c;
     }
 
-    AnimationClip::Event Event(const Json& j) {
+    AnimationClip::Event Event(const JsonValue& j) {
         Object(j, {"time", "operation", "argument"});
         AnimationClip::Event e;
         e.time = Required<float>(j, "time");
@@ -108,7 +107,7 @@ class Parser {
             Fail("operation", "no component type has an operation \"" + e.operation + "\"");
         if (j.contains("argument")) {
             FieldContext::Scope s(ctx_, "argument");
-            const Json& a = j["argument"];
+            const JsonValue& a = j["argument"];
             if (a.is_boolean())
                 e.argument = a.get<bool>();
             else if (a.is_number_integer())
@@ -123,7 +122,7 @@ class Parser {
         return e;
     }
 
-    AnimatorController::Transition Transition(const Json& j, const AnimatorController& c) {
+    AnimatorController::Transition Transition(const JsonValue& j, const AnimatorController& c) {
         Object(j, {"from", "to", "conditions", "blend", "exitTime"});
         AnimatorController::Transition t;
         {
@@ -136,7 +135,7 @@ class Parser {
             if (!j.contains("to")) ctx_.Fail("missing");
             t.to = StateIndex(j["to"], c);
         }
-        ForEach(j, "conditions", [&](const Json& cj) { t.conditions.push_back(Condition(cj, c)); });
+        ForEach(j, "conditions", [&](const JsonValue& cj) { t.conditions.push_back(Condition(cj, c)); });
         t.blend = Optional<float>(j, "blend", 0.0f);
         if (t.blend < 0) Fail("blend", "must not be negative");
         if (j.contains("exitTime")) {
@@ -148,7 +147,7 @@ class Parser {
         return t;
     }
 
-    AnimatorController::Condition Condition(const Json& j, const AnimatorController& c) {
+    AnimatorController::Condition Condition(const JsonValue& j, const AnimatorController& c) {
         Object(j, {"parameter", "equals"});
         AnimatorController::Condition cond;
         std::string name = Required<std::string>(j, "parameter");
@@ -160,14 +159,14 @@ class Parser {
         return cond;
     }
 
-    AnimatedProperty Property(const Json& j) {
+    AnimatedProperty Property(const JsonValue& j) {
         std::string name = Required<std::string>(j, "property");
         for (auto& [value, n] : EnumInfo<AnimatedProperty>::Entries())
             if (n == name) return value;
         Fail("property", "unknown property \"" + name + "\"");
     }
 
-    int StateIndex(const Json& j, const AnimatorController& c) {
+    int StateIndex(const JsonValue& j, const AnimatorController& c) {
         std::string name = String(j);
         int index = c.FindState(name);
         if (index < 0) ctx_.Fail("unknown state \"" + name + "\"");
@@ -175,17 +174,17 @@ class Parser {
     }
 
     // Rejects keys the format does not know, so a typo never passes silently.
-    void Object(const Json& j, std::initializer_list<const char*> keys) {
+    void Object(const JsonValue& j, std::initializer_list<const char*> keys) {
         if (!j.is_object()) ctx_.Fail("expected an object");
         for (auto& [key, value] : j.items()) {
             bool known = false;
             for (const char* k : keys)
                 known = known || key == k;
-            if (!known) Fail(key, "unknown key");
+            if (!known) Fail(std::string(key), "unknown key");
         }
     }
 
-    template <class F> void ForEach(const Json& j, const char* key, F&& each) {
+    template <class F> void ForEach(const JsonValue& j, const char* key, F&& each) {
         if (!j.contains(key)) return;
         FieldContext::Scope s(ctx_, key);
         if (!j[key].is_array()) ctx_.Fail("expected a list");
@@ -195,17 +194,17 @@ class Parser {
         }
     }
 
-    template <class T> T Required(const Json& j, const char* key) {
+    template <class T> T Required(const JsonValue& j, const char* key) {
         FieldContext::Scope s(ctx_, key);
         if (!j.contains(key)) ctx_.Fail("missing");
         T v{};
         FieldTraits<T>::Read(v, j[key], ctx_);
         return v;
     }
-    template <class T> T Optional(const Json& j, const char* key, T fallback) {
+    template <class T> T Optional(const JsonValue& j, const char* key, T fallback) {
         return j.contains(key) ? Required<T>(j, key) : fallback;
     }
-    std::string String(const Json& j) {
+    std::string String(const JsonValue& j) {
         std::string v;
         FieldTraits<std::string>::Read(v, j, ctx_);
         return v;
@@ -237,13 +236,18 @@ int AnimatorController::FindState(const std::string& name) const {
     return -1;
 }
 
-AnimatorController AnimatorController::Parse(const Json& j, const std::string& file) {
+AnimatorController AnimatorController::Parse(const JsonValue& j, const std::string& file) {
     return Parser(file).Parse(j);
+}
+
+AnimatorController AnimatorController::Parse(const nlohmann::json& j, const std::string& file) {
+    return Parse(JsonDocument::FromTree(j).root(), file);
 }
 
 std::shared_ptr<const AnimatorController> AnimatorController::LoadFile(const std::string& path) {
     try {
-        return std::make_shared<const AnimatorController>(Parse(ContentJson::Load(path), path));
+        return std::make_shared<const AnimatorController>(
+            Parse(ContentJson::LoadDocument(path).root(), path));
     } catch (const ContentError& e) {
         Log::Error("{}", e.what());
     }

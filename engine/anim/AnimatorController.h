@@ -17,7 +17,9 @@
 #pragma once
 #include "engine/anim/AnimationClip.h"
 
+#include "engine/core/JsonValue.h"
 #include <memory>
+
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -59,6 +61,8 @@ class AnimatorController {
     int FindState(const std::string& name) const;
 
     // Validates everything; throws ContentError naming the file and the JSON path.
+    static AnimatorController Parse(const JsonValue& j, const std::string& file);
+    // The same for a tree made in code.
     static AnimatorController Parse(const nlohmann::json& j, const std::string& file);
     // Reads and parses a file; logs the error and returns null on any fault.
     static std::shared_ptr<const AnimatorController> LoadFile(const std::string& path);

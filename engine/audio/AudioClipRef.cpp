@@ -7,7 +7,7 @@ std::shared_ptr<const AudioClip> AudioClipRef::Get() const {
     return path.empty() ? nullptr : AudioClipCache::Get(path);
 }
 
-void FieldTraits<AudioClipRef>::Read(AudioClipRef& clip, const Json& j, FieldContext& ctx) {
+void FieldTraits<AudioClipRef>::Read(AudioClipRef& clip, const JsonValue& j, FieldContext& ctx) {
     if (j.is_null()) {
         clip.path.clear();
         return;

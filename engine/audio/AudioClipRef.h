@@ -19,7 +19,7 @@ struct AudioClipRef {
 
 // "audio/jump_1" or null. A path that could leave the content folders is a load error.
 template <> struct FieldTraits<AudioClipRef> {
-    static void Read(AudioClipRef& clip, const Json& j, FieldContext& ctx);
+    static void Read(AudioClipRef& clip, const JsonValue& j, FieldContext& ctx);
     static Json Write(const AudioClipRef& clip, FieldContext&) {
         return clip.path.empty() ? Json() : Json(clip.path);
     }

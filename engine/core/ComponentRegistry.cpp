@@ -90,7 +90,7 @@ bool ComponentRegistry::Send(GameObject& object, const std::string& operation, c
     return any;
 }
 
-void ComponentRegistry::ReadComponent(Component& c, const Json& j, FieldContext& ctx) const {
+void ComponentRegistry::ReadComponent(Component& c, const JsonValue& j, FieldContext& ctx) const {
     const TypeInfo* type = c.typeInfo();
     if (!type) ctx.Fail("component type is not registered");
     ReadFields(type->fields, type->self(c), j, ctx, kComponentKeys);

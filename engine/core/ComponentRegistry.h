@@ -123,7 +123,7 @@ class ComponentRegistry {
     // Logs, once per receiver and operation, that a call by name found nothing to take it.
     void ReportMissing(const std::string& receiver, const std::string& operation) const;
 
-    void ReadComponent(Component& c, const Json& j, FieldContext& ctx) const;
+    void ReadComponent(Component& c, const JsonValue& j, FieldContext& ctx) const;
     Json WriteComponent(const Component& c, FieldContext& ctx) const;
 
   private:

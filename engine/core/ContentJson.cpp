@@ -22,19 +22,18 @@ namespace engine {
 
 namespace {
 
-using Json = nlohmann::json;
-
-// Builds the tree from the reader's events, refusing anything nested deeper than the cap: the reader
-// keeps its own stack, but every reader of the tree after it walks it recursively. Numbers keep the
-// kinds the tree's own parser gives them: a whole number without a sign is unsigned.
-class CappedTree : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, CappedTree> {
+// Builds the document from the reader's events, refusing anything nested deeper than the cap: the
+// reader keeps its own stack, but every reader of the document after it walks it recursively. A
+// whole number without a sign is unsigned, one with a sign signed, as tools reading the same files
+// with the tree library see them.
+class CappedDocument : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, CappedDocument> {
   public:
     bool tooDeep = false;
 
-    Json Take() { return std::move(root_); }
+    JsonDocument Take() { return std::move(doc_); }
 
-    bool Null() { return Value(nullptr); }
-    bool Bool(bool v) { return Value(v); }
+    bool Null() { return Value(JsonValue()); }
+    bool Bool(bool v) { return Value(JsonValue::Bool(v)); }
     bool numberOutOfRange = false;
     // Numbers arrive as their checked text and are converted here, correctly rounded (the reader's own
     // conversion misbehaves on some zero mantissas): whole numbers stay whole while they fit.
@@ -42,32 +41,50 @@ class CappedTree : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, Capped
         const char* end = s + length;
         if (std::find_if(s, end, [](char c) { return c == '.' || c == 'e' || c == 'E'; }) == end) {
             if (*s == '-') {
-                Json::number_integer_t v;
-                if (std::from_chars(s, end, v).ec == std::errc()) return Value(v);
+                std::int64_t v;
+                if (std::from_chars(s, end, v).ec == std::errc()) return Value(JsonValue::Integer(v));
             } else {
-                Json::number_unsigned_t v;
-                if (std::from_chars(s, end, v).ec == std::errc()) return Value(v);
+                std::uint64_t v;
+                if (std::from_chars(s, end, v).ec == std::errc()) return Value(JsonValue::Unsigned(v));
             }
         }
         double v;
-        if (FastDouble(s, end, v)) return Value(v);
+        if (FastDouble(s, end, v)) return Value(JsonValue::Float(v));
         auto [ptr, ec] = std::from_chars(s, end, v);
-        if (ec == std::errc::result_out_of_range && IsTiny(s, end)) return Value(*s == '-' ? -0.0 : 0.0);
+        if (ec == std::errc::result_out_of_range && IsTiny(s, end))
+            return Value(JsonValue::Float(*s == '-' ? -0.0 : 0.0));
         if (ec != std::errc() || ptr != end) {
             numberOutOfRange = true;
             return false;
         }
-        return Value(v);
+        return Value(JsonValue::Float(v));
     }
-    bool String(const char* s, rapidjson::SizeType length, bool) { return Value(std::string(s, length)); }
-    bool Key(const char* s, rapidjson::SizeType length, bool) {
-        key_ = &(*open_.back())[std::string(s, length)];
+    bool String(const char* s, rapidjson::SizeType length, bool) {
+        doc_.String({s, length});
         return true;
     }
-    bool StartObject() { return Open(Json::value_t::object); }
-    bool EndObject(rapidjson::SizeType) { return Close(); }
-    bool StartArray() { return Open(Json::value_t::array); }
-    bool EndArray(rapidjson::SizeType) { return Close(); }
+    bool Key(const char* s, rapidjson::SizeType length, bool) {
+        doc_.Key({s, length});
+        return true;
+    }
+    bool StartObject() {
+        if (!Deeper()) return false;
+        doc_.StartObject();
+        return true;
+    }
+    bool EndObject(rapidjson::SizeType) {
+        doc_.EndObject();
+        return true;
+    }
+    bool StartArray() {
+        if (!Deeper()) return false;
+        doc_.StartArray();
+        return true;
+    }
+    bool EndArray(rapidjson::SizeType) {
+        doc_.EndArray();
+        return true;
+    }
 
   private:
     // The short decimals content is made of: at most 15 significant digits and a power of ten up to 22
@@ -115,39 +132,19 @@ class CappedTree : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, Capped
         return e != end && e + 1 != end && e[1] == '-';
     }
 
-    // Where the next value goes: the root, the member just keyed, or the end of the open list.
-    template <class V> Json* Place(V&& v) {
-        if (open_.empty()) {
-            root_ = Json(std::forward<V>(v));
-            return &root_;
-        }
-        if (open_.back()->is_array()) {
-            open_.back()->emplace_back(std::forward<V>(v));
-            return &open_.back()->back();
-        }
-        *key_ = Json(std::forward<V>(v));
-        return key_;
-    }
-    template <class V> bool Value(V&& v) {
-        Place(std::forward<V>(v));
+    bool Value(JsonValue v) {
+        doc_.Value(v);
         return true;
     }
-    bool Open(Json::value_t type) {
-        if (open_.size() > static_cast<size_t>(ContentJson::MAX_DEPTH)) {
+    bool Deeper() {
+        if (doc_.depth() > static_cast<size_t>(ContentJson::MAX_DEPTH)) {
             tooDeep = true;
             return false;
         }
-        open_.push_back(Place(type));
-        return true;
-    }
-    bool Close() {
-        open_.pop_back();
         return true;
     }
 
-    Json root_;
-    std::vector<Json*> open_;
-    Json* key_ = nullptr;
+    JsonDocument doc_;
 };
 
 std::string Where(std::string_view text, size_t offset) {
@@ -161,8 +158,8 @@ std::string Where(std::string_view text, size_t offset) {
 
 } // namespace
 
-nlohmann::json ContentJson::Parse(std::string_view text, const std::string& file) {
-    CappedTree tree;
+JsonDocument ContentJson::ParseDocument(std::string_view text, const std::string& file) {
+    CappedDocument tree;
     rapidjson::MemoryStream in(text.data(), text.size());
     rapidjson::Reader reader;
     // Numbers as text, well-formed UTF-8 only, and the reader's own stack rather than recursion.
@@ -183,10 +180,19 @@ nlohmann::json ContentJson::Parse(std::string_view text, const std::string& file
     return tree.Take();
 }
 
-nlohmann::json ContentJson::Load(const std::string& file) {
+JsonDocument ContentJson::LoadDocument(const std::string& file) {
     RegularFile::Result read = RegularFile::Read(file, MAX_FILE_SIZE);
     if (!read.ok()) throw ContentError(file, "", "cannot be read (" + read.problem + ")");
-    return Parse(std::string_view(reinterpret_cast<const char*>(read.bytes.data()), read.bytes.size()), file);
+    return ParseDocument(
+        std::string_view(reinterpret_cast<const char*>(read.bytes.data()), read.bytes.size()), file);
+}
+
+nlohmann::json ContentJson::Parse(std::string_view text, const std::string& file) {
+    return ParseDocument(text, file).root().ToTree();
+}
+
+nlohmann::json ContentJson::Load(const std::string& file) {
+    return LoadDocument(file).root().ToTree();
 }
 
 } // namespace engine

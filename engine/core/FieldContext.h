@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -25,8 +26,9 @@ struct FieldContext {
     struct Scope {
         FieldContext& ctx;
         size_t length;
-        Scope(FieldContext& c, const std::string& key) : ctx(c), length(c.path.size()) {
-            c.path += "/" + key;
+        Scope(FieldContext& c, std::string_view key) : ctx(c), length(c.path.size()) {
+            c.path += '/';
+            c.path += key;
         }
         ~Scope() { ctx.path.resize(length); }
     };

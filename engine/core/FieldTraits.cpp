@@ -14,7 +14,7 @@ namespace engine {
 
 namespace field {
 
-float Number(const Json& j, FieldContext& ctx) {
+float Number(const JsonValue& j, FieldContext& ctx) {
     if (!j.is_number()) ctx.Fail("expected a number");
     double d = j.get<double>();
     if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max())
@@ -22,7 +22,7 @@ float Number(const Json& j, FieldContext& ctx) {
     return static_cast<float>(d);
 }
 
-void Numbers(const Json& j, FieldContext& ctx, float* out, size_t min, size_t max) {
+void Numbers(const JsonValue& j, FieldContext& ctx, float* out, size_t min, size_t max) {
     if (!j.is_array() || j.size() < min || j.size() > max)
         ctx.Fail(min == max ? "expected a list of " + std::to_string(min) + " numbers"
                             : "expected " + std::to_string(min) + " to " + std::to_string(max) + " numbers");
@@ -32,7 +32,7 @@ void Numbers(const Json& j, FieldContext& ctx, float* out, size_t min, size_t ma
     }
 }
 
-GameObject* ResolveRef(const Json& j, FieldContext& ctx) {
+GameObject* ResolveRef(const JsonValue& j, FieldContext& ctx) {
     if (j.is_null()) return nullptr;
     if (!j.is_object() || j.size() != 1 || !j.contains("ref") || !j["ref"].is_string())
         ctx.Fail("expected {\"ref\": \"path\"} or null");
@@ -73,7 +73,7 @@ void CheckTemplatePath(const std::string& path, FieldContext& ctx) {
 
 } // namespace field
 
-void FieldTraits<Quaternion>::Read(Quaternion& q, const Json& j, FieldContext& ctx) {
+void FieldTraits<Quaternion>::Read(Quaternion& q, const JsonValue& j, FieldContext& ctx) {
     float f[4];
     field::Numbers(j, ctx, f, 3, 4);
     if (j.size() == 3)
@@ -90,7 +90,7 @@ Json FieldTraits<Quaternion>::Write(const Quaternion& q, FieldContext&) {
     return Json::array({field::FloatJson(e.x), field::FloatJson(e.y), field::FloatJson(e.z)});
 }
 
-void FieldTraits<Color>::Read(Color& c, const Json& j, FieldContext& ctx) {
+void FieldTraits<Color>::Read(Color& c, const JsonValue& j, FieldContext& ctx) {
     if (j.is_string()) {
         std::string s = j.get<std::string>();
         unsigned r, g, b, a = 255;
@@ -110,7 +110,7 @@ Json FieldTraits<Color>::Write(const Color& c, FieldContext&) {
     return Json::array({c.r, c.g, c.b, c.a});
 }
 
-void FieldTraits<LayerMask>::Read(LayerMask& m, const Json& j, FieldContext& ctx) {
+void FieldTraits<LayerMask>::Read(LayerMask& m, const JsonValue& j, FieldContext& ctx) {
     if (j.is_number_integer()) {
         m.value = static_cast<uint32_t>(j.get<int64_t>());
         return;
@@ -128,7 +128,7 @@ Json FieldTraits<LayerMask>::Write(const LayerMask& m, FieldContext&) {
     return m.value;
 }
 
-void FieldTraits<AnimationCurve>::Read(AnimationCurve& c, const Json& j, FieldContext& ctx) {
+void FieldTraits<AnimationCurve>::Read(AnimationCurve& c, const JsonValue& j, FieldContext& ctx) {
     if (!j.is_array()) ctx.Fail("expected a list of keys");
     c.keys.clear();
     for (size_t i = 0; i < j.size(); ++i) {
@@ -147,7 +147,7 @@ Json FieldTraits<AnimationCurve>::Write(const AnimationCurve& c, FieldContext&) 
     return a;
 }
 
-void FieldTraits<Gradient>::Read(Gradient& g, const Json& j, FieldContext& ctx) {
+void FieldTraits<Gradient>::Read(Gradient& g, const JsonValue& j, FieldContext& ctx) {
     if (!j.is_object()) ctx.Fail("expected {\"colors\": [...], \"alphas\": [...]}");
     g = {};
     for (auto& [key, value] : j.items()) {
@@ -177,7 +177,7 @@ Json FieldTraits<Gradient>::Write(const Gradient& g, FieldContext&) {
     return {{"colors", colors}, {"alphas", alphas}};
 }
 
-void FieldTraits<TemplateRef>::Read(TemplateRef& t, const Json& j, FieldContext& ctx) {
+void FieldTraits<TemplateRef>::Read(TemplateRef& t, const JsonValue& j, FieldContext& ctx) {
     if (j.is_null()) {
         t.path.clear();
         return;
@@ -187,7 +187,7 @@ void FieldTraits<TemplateRef>::Read(TemplateRef& t, const Json& j, FieldContext&
     if (ctx.pathExists) field::CheckTemplatePath(t.path, ctx);
 }
 
-void FieldTraits<Binding>::Read(Binding& b, const Json& j, FieldContext& ctx) {
+void FieldTraits<Binding>::Read(Binding& b, const JsonValue& j, FieldContext& ctx) {
     if (!j.is_object()) ctx.Fail("expected {\"target\", \"component\", \"operation\"}");
     for (auto& [key, value] : j.items())
         if (key != "target" && key != "component" && key != "operation" && key != "argument") {
@@ -199,8 +199,8 @@ void FieldTraits<Binding>::Read(Binding& b, const Json& j, FieldContext& ctx) {
         if (!j.contains("target")) ctx.Fail("missing");
         b.target = field::ResolveRef(j["target"], ctx);
     }
-    FieldTraits<std::string>::Read(b.component, j.value("component", Json()), ctx);
-    FieldTraits<std::string>::Read(b.operation, j.value("operation", Json()), ctx);
+    FieldTraits<std::string>::Read(b.component, j["component"], ctx);
+    FieldTraits<std::string>::Read(b.operation, j["operation"], ctx);
     const TypeInfo* type = ComponentRegistry::Global().Find(b.component);
     if (!type) ctx.Fail("unknown component type \"" + b.component + "\"");
     const OpInfo* op = type->FindOp(b.operation);
@@ -208,7 +208,7 @@ void FieldTraits<Binding>::Read(Binding& b, const Json& j, FieldContext& ctx) {
     b.argument = {};
     if (!j.contains("argument")) return;
     FieldContext::Scope s(ctx, "argument");
-    const Json& a = j["argument"];
+    const JsonValue& a = j["argument"];
     switch (op->arg) {
     case ArgKind::None:
         ctx.Fail("this operation takes no argument");

@@ -7,6 +7,8 @@
 #include "engine/core/FieldContext.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Gradient.h"
+#include "engine/core/JsonDocument.h"
+#include "engine/core/JsonValue.h"
 #include "engine/core/LayerMask.h"
 #include "engine/core/MathTypes.h"
 #include "engine/core/Ref.h"
@@ -22,6 +24,7 @@
 
 namespace engine {
 
+// Fields are read from a loaded document and written as a tree.
 using Json = nlohmann::json;
 
 template <class T, class = void> struct FieldTraits; // a missing specialisation is a compile error
@@ -33,10 +36,10 @@ concept Record = requires(RecordBuilder<R>& b) {
 };
 
 namespace field {
-float Number(const Json& j, FieldContext& ctx);
-void Numbers(const Json& j, FieldContext& ctx, float* out, size_t min, size_t max);
+float Number(const JsonValue& j, FieldContext& ctx);
+void Numbers(const JsonValue& j, FieldContext& ctx, float* out, size_t min, size_t max);
 // The template-root-relative path of a reference, validated or resolved per the context.
-GameObject* ResolveRef(const Json& j, FieldContext& ctx);
+GameObject* ResolveRef(const JsonValue& j, FieldContext& ctx);
 Json WriteRef(const GameObject* target, FieldContext& ctx);
 // The shortest decimal that reads back as the same float, so saved content stays readable.
 Json FloatJson(float v);
@@ -45,7 +48,7 @@ void CheckTemplatePath(const std::string& path, FieldContext& ctx);
 } // namespace field
 
 template <> struct FieldTraits<bool> {
-    static void Read(bool& v, const Json& j, FieldContext& ctx) {
+    static void Read(bool& v, const JsonValue& j, FieldContext& ctx) {
         if (!j.is_boolean()) ctx.Fail("expected true or false");
         v = j.get<bool>();
     }
@@ -53,7 +56,7 @@ template <> struct FieldTraits<bool> {
 };
 
 template <> struct FieldTraits<int> {
-    static void Read(int& v, const Json& j, FieldContext& ctx) {
+    static void Read(int& v, const JsonValue& j, FieldContext& ctx) {
         float f = field::Number(j, ctx);
         if (f != std::floor(f)) ctx.Fail("expected a whole number");
         // 2^31 is the first float past the int range; the cast would be undefined there.
@@ -65,20 +68,20 @@ template <> struct FieldTraits<int> {
 };
 
 template <> struct FieldTraits<float> {
-    static void Read(float& v, const Json& j, FieldContext& ctx) { v = field::Number(j, ctx); }
+    static void Read(float& v, const JsonValue& j, FieldContext& ctx) { v = field::Number(j, ctx); }
     static Json Write(const float& v, FieldContext&) { return field::FloatJson(v); }
 };
 
 template <> struct FieldTraits<std::string> {
-    static void Read(std::string& v, const Json& j, FieldContext& ctx) {
+    static void Read(std::string& v, const JsonValue& j, FieldContext& ctx) {
         if (!j.is_string()) ctx.Fail("expected a string");
-        v = j.get<std::string>();
+        v = j.text();
     }
     static Json Write(const std::string& v, FieldContext&) { return v; }
 };
 
 template <NamedEnum E> struct FieldTraits<E> {
-    static void Read(E& v, const Json& j, FieldContext& ctx) {
+    static void Read(E& v, const JsonValue& j, FieldContext& ctx) {
         if (j.is_number_integer()) {
             // An enumerator by number must be one of the named ones.
             const bool huge = j.is_number_unsigned() && j.get<unsigned long long>() > (1ull << 62);
@@ -92,7 +95,7 @@ template <NamedEnum E> struct FieldTraits<E> {
         }
         if (!j.is_string()) ctx.Fail("expected an enumeration name");
         for (auto& [value, name] : EnumInfo<E>::Entries())
-            if (name == j.get<std::string>()) {
+            if (name == j.text()) {
                 v = value;
                 return;
             }
@@ -102,7 +105,7 @@ template <NamedEnum E> struct FieldTraits<E> {
 };
 
 template <int N, class V> struct VectorTraits {
-    static void Read(V& v, const Json& j, FieldContext& ctx) {
+    static void Read(V& v, const JsonValue& j, FieldContext& ctx) {
         float f[N];
         field::Numbers(j, ctx, f, N, N);
         for (int i = 0; i < N; ++i)
@@ -121,49 +124,49 @@ template <> struct FieldTraits<Vector4> : VectorTraits<4, Vector4> {};
 
 // Euler degrees [x, y, z], or a quaternion [x, y, z, w].
 template <> struct FieldTraits<Quaternion> {
-    static void Read(Quaternion& q, const Json& j, FieldContext& ctx);
+    static void Read(Quaternion& q, const JsonValue& j, FieldContext& ctx);
     static Json Write(const Quaternion& q, FieldContext&);
 };
 
 // [r, g, b] or [r, g, b, a] in 0..1, or "#RRGGBB" / "#RRGGBBAA".
 template <> struct FieldTraits<Color> {
-    static void Read(Color& c, const Json& j, FieldContext& ctx);
+    static void Read(Color& c, const JsonValue& j, FieldContext& ctx);
     static Json Write(const Color& c, FieldContext&);
 };
 
 // A list of layer names, or the bit mask as a number.
 template <> struct FieldTraits<LayerMask> {
-    static void Read(LayerMask& m, const Json& j, FieldContext& ctx);
+    static void Read(LayerMask& m, const JsonValue& j, FieldContext& ctx);
     static Json Write(const LayerMask& m, FieldContext&);
 };
 
 // [[time, value], ...] or [[time, value, inTangent, outTangent], ...]
 template <> struct FieldTraits<AnimationCurve> {
-    static void Read(AnimationCurve& c, const Json& j, FieldContext& ctx);
+    static void Read(AnimationCurve& c, const JsonValue& j, FieldContext& ctx);
     static Json Write(const AnimationCurve& c, FieldContext&);
 };
 
 // {"colors": [[t, r, g, b], ...], "alphas": [[t, a], ...]}
 template <> struct FieldTraits<Gradient> {
-    static void Read(Gradient& g, const Json& j, FieldContext& ctx);
+    static void Read(Gradient& g, const JsonValue& j, FieldContext& ctx);
     static Json Write(const Gradient& g, FieldContext&);
 };
 
 // "path/of/template" or null.
 template <> struct FieldTraits<TemplateRef> {
-    static void Read(TemplateRef& t, const Json& j, FieldContext& ctx);
+    static void Read(TemplateRef& t, const JsonValue& j, FieldContext& ctx);
     static Json Write(const TemplateRef& t, FieldContext&) { return t.path.empty() ? Json() : Json(t.path); }
 };
 
 // {"target": {"ref": "Path"}, "component": "Type", "operation": "Name", "argument": 1}
 template <> struct FieldTraits<Binding> {
-    static void Read(Binding& b, const Json& j, FieldContext& ctx);
+    static void Read(Binding& b, const JsonValue& j, FieldContext& ctx);
     static Json Write(const Binding& b, FieldContext& ctx);
 };
 
 // {"ref": "Body/Eye"} relative to the template root ("" is the root itself), or null.
 template <class T> struct FieldTraits<Ref<T>> {
-    static void Read(Ref<T>& r, const Json& j, FieldContext& ctx) {
+    static void Read(Ref<T>& r, const JsonValue& j, FieldContext& ctx) {
         GameObject* go = field::ResolveRef(j, ctx);
         if (!go) {
             r = nullptr;
@@ -194,7 +197,7 @@ template <class T> struct FieldTraits<Ref<T>> {
 // The element loop lists and fixed-size arrays share: each element read under its index in the JSON
 // path, and written back in order.
 template <class T> struct ElementsTraits {
-    template <class C> static void ReadElements(C& elements, const Json& j, FieldContext& ctx) {
+    template <class C> static void ReadElements(C& elements, const JsonValue& j, FieldContext& ctx) {
         for (size_t i = 0; i < j.size(); ++i) {
             FieldContext::Scope s(ctx, std::to_string(i));
             FieldTraits<T>::Read(elements[i], j[i], ctx);
@@ -209,7 +212,7 @@ template <class T> struct ElementsTraits {
 };
 
 template <class T> struct FieldTraits<std::vector<T>> : ElementsTraits<T> {
-    static void Read(std::vector<T>& v, const Json& j, FieldContext& ctx) {
+    static void Read(std::vector<T>& v, const JsonValue& j, FieldContext& ctx) {
         if (!j.is_array()) ctx.Fail("expected a list");
         v.clear();
         v.resize(j.size());
@@ -218,11 +221,18 @@ template <class T> struct FieldTraits<std::vector<T>> : ElementsTraits<T> {
 };
 
 template <class T, size_t N> struct FieldTraits<std::array<T, N>> : ElementsTraits<T> {
-    static void Read(std::array<T, N>& v, const Json& j, FieldContext& ctx) {
+    static void Read(std::array<T, N>& v, const JsonValue& j, FieldContext& ctx) {
         if (!j.is_array() || j.size() != N) ctx.Fail("expected a list of " + std::to_string(N));
         ElementsTraits<T>::ReadElements(v, j, ctx);
     }
 };
+
+namespace field {
+// Reads a field from a tree made in code (tools and tests), as it would read from a loaded file.
+template <class T> void ReadTree(T& v, const Json& tree, FieldContext& ctx) {
+    FieldTraits<T>::Read(v, JsonDocument::FromTree(tree).root(), ctx);
+}
+} // namespace field
 
 } // namespace engine
 

@@ -48,7 +48,8 @@ bool Project::Load(const std::string& path) {
     FieldContext ctx;
     ctx.file = path;
     try {
-        const nlohmann::json j = ContentJson::Load(path);
+        const JsonDocument doc = ContentJson::LoadDocument(path);
+        const JsonValue& j = doc.root();
         if (!j.is_object()) ctx.Fail("expected an object");
         // In this order: the layer pairs name layers read before them.
         static const char* const KEYS[] = {"scenes",
@@ -65,7 +66,7 @@ bool Project::Load(const std::string& path) {
             }
         for (const std::string key : KEYS) {
             if (!j.contains(key)) continue;
-            const nlohmann::json& value = j[key];
+            const JsonValue& value = j[key];
             FieldContext::Scope s(ctx, key);
             if (key == "scenes") {
                 FieldTraits<std::vector<std::string>>::Read(loaded.scenes, value, ctx);

@@ -4,12 +4,10 @@
 
 namespace engine {
 
-void ReadFields(const std::vector<FieldInfo>& fields, void* self, const Json& j, FieldContext& ctx,
+void ReadFields(const std::vector<FieldInfo>& fields, void* self, const JsonValue& j, FieldContext& ctx,
                 const std::vector<std::string>& reservedKeys) {
     if (!j.is_object()) ctx.Fail("expected an object");
-    for (auto& item : j.items()) {
-        const std::string& key = item.key();
-        const Json& value = item.value();
+    for (const auto& [key, value] : j.items()) {
         if (std::find(reservedKeys.begin(), reservedKeys.end(), key) != reservedKeys.end()) continue;
         FieldContext::Scope s(ctx, key);
         auto it =

@@ -10,12 +10,12 @@ namespace engine {
 
 struct FieldInfo {
     std::string name;
-    std::function<void(void*, const Json&, FieldContext&)> read;
+    std::function<void(void*, const JsonValue&, FieldContext&)> read;
     std::function<Json(const void*, FieldContext&)> write;
 };
 
 // Reads a JSON object into fields; unknown keys are errors.
-void ReadFields(const std::vector<FieldInfo>& fields, void* self, const Json& j, FieldContext& ctx,
+void ReadFields(const std::vector<FieldInfo>& fields, void* self, const JsonValue& j, FieldContext& ctx,
                 const std::vector<std::string>& reservedKeys = {});
 Json WriteFields(const std::vector<FieldInfo>& fields, const void* self, FieldContext& ctx);
 
@@ -26,7 +26,7 @@ template <class Owner> class FieldListBuilder {
     template <class C, class M> FieldListBuilder& Field(const char* name, M C::*member) {
         static_assert(std::is_base_of_v<C, Owner>, "the field must belong to this type or a base");
         fields_.push_back(FieldInfo{name,
-                                    [member](void* self, const Json& j, FieldContext& ctx) {
+                                    [member](void* self, const JsonValue& j, FieldContext& ctx) {
                                         FieldTraits<M>::Read(static_cast<Owner*>(self)->*member, j, ctx);
                                     },
                                     [member](const void* self, FieldContext& ctx) {
@@ -55,7 +55,7 @@ template <class R> class RecordBuilder : public FieldListBuilder<R> {
 };
 
 template <Record R> struct FieldTraits<R> {
-    static void Read(R& r, const Json& j, FieldContext& ctx) {
+    static void Read(R& r, const JsonValue& j, FieldContext& ctx) {
         ReadFields(RecordBuilder<R>::Fields(), &r, j, ctx);
     }
     static Json Write(const R& r, FieldContext& ctx) {

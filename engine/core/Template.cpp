@@ -8,6 +8,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/TemplateNode.h"
 
+#include <algorithm>
 #include <string_view>
 
 namespace engine {
@@ -22,14 +23,14 @@ std::string Join(const std::string& a, const std::string& b) {
 
 // The members a node object may have, found in one pass over it.
 struct Members {
-    const Json *name = nullptr, *tag = nullptr, *layer = nullptr, *active = nullptr, *position = nullptr,
-               *rotation = nullptr, *scale = nullptr, *components = nullptr, *children = nullptr,
-               *templ = nullptr, *override = nullptr;
+    const JsonValue *name = nullptr, *tag = nullptr, *layer = nullptr, *active = nullptr, *position = nullptr,
+                    *rotation = nullptr, *scale = nullptr, *components = nullptr, *children = nullptr,
+                    *templ = nullptr, *override = nullptr;
 };
 
 struct MemberKey {
     std::string_view key;
-    const Json* Members::*slot;
+    const JsonValue* Members::*slot;
     bool inOverride; // may also be changed on an object of a nested template
 };
 
@@ -43,10 +44,9 @@ constexpr MemberKey kMemberKeys[] = {
 };
 
 // The name a node will have, for paths; a name that is not a string is refused later with its path.
-std::string NameOf(const Json& j) {
-    if (!j.is_object()) return "";
-    auto it = j.find("name");
-    return it != j.end() && it->is_string() ? it->get<std::string>() : "";
+std::string NameOf(const JsonValue& j) {
+    const JsonValue* name = j.find("name");
+    return name && name->is_string() ? name->get<std::string>() : "";
 }
 
 // Objects nested in one another, counted across nested templates too (a template that includes
@@ -56,10 +56,10 @@ thread_local int nodeDepth = 0;
 // Builds the node tree of one file, expanding nested templates.
 class Parser {
   public:
-    // consume: the tree is the caller's own temporary, so components' fields may be moved out of it.
-    Parser(const std::string& file, bool consume) : consume_(consume) { ctx_.file = file; }
+    // doc: the document being read, which keeps what overrides of nested templates make.
+    Parser(const std::string& file, JsonDocument& doc) : doc_(doc) { ctx_.file = file; }
 
-    void Node(const Json& j, const std::string& nodePath, TemplateNode& out) {
+    void Node(const JsonValue& j, const std::string& nodePath, TemplateNode& out) {
         if (!j.is_object()) ctx_.Fail("expected an object");
         struct Depth {
             Depth() { ++nodeDepth; }
@@ -87,7 +87,7 @@ class Parser {
         if (m.components) Components(*m.components, out);
         if (m.children) {
             FieldContext::Scope s(ctx_, "children");
-            const Json& children = *m.children;
+            const JsonValue& children = *m.children;
             if (!children.is_array()) ctx_.Fail("expected a list");
             for (size_t i = 0; i < children.size(); ++i) {
                 FieldContext::Scope si(ctx_, std::to_string(i));
@@ -103,7 +103,7 @@ class Parser {
 
     FieldContext& ctx() { return ctx_; }
 
-    std::string NestedRootName(const Json& j) {
+    std::string NestedRootName(const JsonValue& j) {
         if (!j["template"].is_string() || !AssetPath::IsSafe(j["template"].get<std::string>())) return "";
         const Template& t = Resources::Load(j["template"].get<std::string>());
         return t ? t.root()->name : "";
@@ -112,9 +112,9 @@ class Parser {
   private:
     // The known members of an object (those an override may change, with inOverride); an unknown
     // one fails with its path.
-    Members Scan(const Json& j, bool inOverride) {
+    Members Scan(const JsonValue& j, bool inOverride) {
         Members m;
-        for (const auto& [key, value] : j.get_ref<const Json::object_t&>()) {
+        for (const auto& [key, value] : j.items()) {
             const MemberKey* known = nullptr;
             for (const MemberKey& k : kMemberKeys)
                 if (k.key == key && (k.inOverride || !inOverride)) {
@@ -130,7 +130,7 @@ class Parser {
         return m;
     }
 
-    void Nested(const Json& templ, const std::string& path, TemplateNode& out) {
+    void Nested(const JsonValue& templ, const std::string& path, TemplateNode& out) {
         FieldContext::Scope s(ctx_, "template");
         if (!templ.is_string()) ctx_.Fail("expected a template path");
         std::string name = templ.get<std::string>();
@@ -139,6 +139,9 @@ class Parser {
         if (!t) ctx_.Fail("template \"" + name + "\" could not be loaded");
         if (t.isScene()) ctx_.Fail("\"" + name + "\" is a scene, not a template");
         out = *t.root();
+        for (const auto& d : t.documents())
+            if (std::find(documents_.begin(), documents_.end(), d) == documents_.end())
+                documents_.push_back(d);
         objects_ += t.objectCount();
         if (objects_ > Template::MAX_OBJECTS)
             ctx_.Fail("more than " + std::to_string(Template::MAX_OBJECTS) + " objects");
@@ -153,7 +156,7 @@ class Parser {
     }
 
     void Props(const Members& m, TemplateNode& out) {
-        auto read = [&](const char* key, const Json* value, auto& member) {
+        auto read = [&](const char* key, const JsonValue* value, auto& member) {
             if (!value) return;
             FieldContext::Scope s(ctx_, key);
             FieldTraits<std::decay_t<decltype(member)>>::Read(member, *value, ctx_);
@@ -169,7 +172,7 @@ class Parser {
         }
         if (m.layer) {
             FieldContext::Scope s(ctx_, "layer");
-            const Json& l = *m.layer;
+            const JsonValue& l = *m.layer;
             if (l.is_number_integer() && l.get<int>() >= 0 && l.get<int>() < 32)
                 out.layer = l.get<int>();
             else if (l.is_string())
@@ -179,13 +182,13 @@ class Parser {
         }
     }
 
-    void Overrides(const Json& o, const std::string& path, TemplateNode& out) {
+    void Overrides(const JsonValue& o, const std::string& path, TemplateNode& out) {
         FieldContext::Scope s(ctx_, "override");
         if (!o.is_object()) ctx_.Fail("expected an object of paths");
         for (auto& [target, changes] : o.items()) {
             FieldContext::Scope st(ctx_, target);
-            TemplateNode* node = out.Find(target);
-            if (!node) ctx_.Fail("no object at \"" + target + "\" in the template");
+            TemplateNode* node = out.Find(std::string(target));
+            if (!node) ctx_.Fail("no object at \"" + std::string(target) + "\" in the template");
             if (!changes.is_object()) ctx_.Fail("expected an object");
             const Members m = Scan(changes, true);
             Props(m, *node);
@@ -200,14 +203,14 @@ class Parser {
                         comp = &c;
                         break;
                     }
-                if (!comp) ctx_.Fail("the object has no " + type);
+                if (!comp) ctx_.Fail("the object has no " + std::string(type));
                 if (!fields.is_object()) ctx_.Fail("expected an object of fields");
                 for (auto& [k, v] : fields.items()) {
                     if (k == "enabled") {
                         FieldContext::Scope se(ctx_, k);
                         FieldTraits<bool>::Read(comp->enabled, v, ctx_);
                     } else {
-                        comp->fields[k] = v;
+                        comp->fields = doc_.WithMember(comp->fields, k, v);
                     }
                 }
                 // Override values are read relative to the nested instance's root.
@@ -218,12 +221,12 @@ class Parser {
         }
     }
 
-    void Components(const Json& list, TemplateNode& out) {
+    void Components(const JsonValue& list, TemplateNode& out) {
         FieldContext::Scope s(ctx_, "components");
         if (!list.is_array()) ctx_.Fail("expected a list");
         for (size_t i = 0; i < list.size(); ++i) {
             FieldContext::Scope si(ctx_, std::to_string(i));
-            const Json& c = list[i];
+            const JsonValue& c = list[i];
             if (!c.is_object() || !c.contains("type") || !c["type"].is_string())
                 ctx_.Fail("expected {\"type\": \"Name\", ...}");
             const TypeInfo* type = ComponentRegistry::Global().Find(c["type"].get<std::string>());
@@ -233,8 +236,7 @@ class Parser {
             }
             TemplateComponent comp;
             comp.type = type;
-            // Nothing reads a component's JSON again once it is taken; the parent keeps a null there.
-            comp.fields = consume_ ? std::move(const_cast<Json&>(c)) : c;
+            comp.fields = c;
             if (comp.fields.contains("enabled")) {
                 FieldContext::Scope se(ctx_, "enabled");
                 FieldTraits<bool>::Read(comp.enabled, comp.fields["enabled"], ctx_);
@@ -248,11 +250,14 @@ class Parser {
 
   public:
     int objects() const { return objects_; }
+    // The documents of the nested templates, whose fields the tree now holds too.
+    std::vector<std::shared_ptr<const JsonDocument>>& documents() { return documents_; }
 
   private:
     FieldContext ctx_;
+    JsonDocument& doc_;
+    std::vector<std::shared_ptr<const JsonDocument>> documents_;
     int objects_ = 0;
-    bool consume_;
 };
 
 // Reads every component's fields into a throwaway instance to prove the tree loads whole.
@@ -358,15 +363,13 @@ std::vector<GameObject*> Make(const TemplateNode& root, bool isScene, Transform*
 } // namespace
 
 Template Template::Parse(const Json& j, const std::string& file) {
-    return Read(j, file, false);
+    return Parse(JsonDocument::FromTree(j), file);
 }
 
-Template Template::Parse(Json&& j, const std::string& file) {
-    return Read(j, file, true);
-}
-
-Template Template::Read(const Json& j, const std::string& file, bool consume) {
-    Parser p(file, consume);
+Template Template::Parse(JsonDocument&& doc, const std::string& file) {
+    auto owned = std::make_shared<JsonDocument>(std::move(doc));
+    const JsonValue& j = owned->root();
+    Parser p(file, *owned);
     auto root = std::make_shared<TemplateNode>();
     Template t;
     t.path_ = file;
@@ -383,7 +386,7 @@ Template Template::Read(const Json& j, const std::string& file, bool consume) {
             FieldContext::Scope sn(p.ctx(), "name");
             FieldTraits<std::string>::Read(root->name, j["name"], p.ctx());
         }
-        const Json& objects = j["objects"];
+        const JsonValue& objects = j["objects"];
         if (!objects.is_array()) p.ctx().Fail("expected a list");
         for (size_t i = 0; i < objects.size(); ++i) {
             FieldContext::Scope si(p.ctx(), std::to_string(i));
@@ -399,13 +402,16 @@ Template Template::Read(const Json& j, const std::string& file, bool consume) {
     }
     Validate(*root, *root);
     t.root_ = std::move(root);
+    t.documents_.push_back(std::move(owned));
+    for (auto& d : p.documents())
+        t.documents_.push_back(std::move(d));
     t.objectCount_ = p.objects();
     return t;
 }
 
 Template Template::LoadFile(const std::string& file, const std::string& contentPath) {
     try {
-        Template t = Parse(ContentJson::Load(file), file);
+        Template t = Parse(ContentJson::LoadDocument(file), file);
         t.path_ = contentPath;
         return t;
     } catch (const ContentError& e) {

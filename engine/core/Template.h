@@ -1,5 +1,6 @@
 // A loaded object template (prefab) or scene: a validated tree of nodes, instantiated any number of times.
 #pragma once
+#include "engine/core/JsonDocument.h"
 #include "engine/core/MathTypes.h"
 
 #include <memory>
@@ -22,10 +23,11 @@ class Template {
 
     Template() = default;
 
-    // Parses and validates; throws ContentError naming the file and the JSON path.
+    // Parses and validates; throws ContentError naming the file and the JSON path. The template keeps
+    // the document: its components' fields are read from it at every instantiation.
+    static Template Parse(JsonDocument&& doc, const std::string& file);
+    // The same for a tree made in code.
     static Template Parse(const nlohmann::json& j, const std::string& file);
-    // The same, taking the components' fields out of j instead of copying them.
-    static Template Parse(nlohmann::json&& j, const std::string& file);
     // Reads a file; logs the error and returns an empty template on any fault.
     static Template LoadFile(const std::string& file, const std::string& contentPath);
 
@@ -33,6 +35,7 @@ class Template {
     const std::string& path() const { return path_; }
     bool isScene() const { return isScene_; }
     const TemplateNode* root() const { return root_.get(); }
+    const std::vector<std::shared_ptr<const JsonDocument>>& documents() const { return documents_; }
     int objectCount() const { return objectCount_; }
 
     // Creates the objects, wires their references, then wakes them. Null (and logged) on failure.
@@ -46,9 +49,9 @@ class Template {
     static nlohmann::json Save(const GameObject& root);
 
   private:
-    static Template Read(const nlohmann::json& j, const std::string& file, bool consume);
-
     std::shared_ptr<const TemplateNode> root_;
+    // Where the fields of its components live: its own document and those of nested templates.
+    std::vector<std::shared_ptr<const JsonDocument>> documents_;
     std::string path_;
     bool isScene_ = false;
     int objectCount_ = 0;

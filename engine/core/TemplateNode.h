@@ -1,8 +1,8 @@
 // One validated node of a template: what an instance of it is built from.
 #pragma once
+#include "engine/core/JsonValue.h"
 #include "engine/core/MathTypes.h"
 
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -12,7 +12,7 @@ struct TypeInfo;
 
 struct TemplateComponent {
     const TypeInfo* type = nullptr;
-    nlohmann::json fields;
+    JsonValue fields; // in a document its template keeps
     bool enabled = true;
     std::string base;     // path of the root its references are relative to
     std::string file;     // where it was written, for errors

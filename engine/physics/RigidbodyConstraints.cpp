@@ -6,7 +6,7 @@ namespace {
 
 constexpr uint32_t kAllBits = static_cast<uint32_t>(RigidbodyConstraints::FreezeAll);
 
-RigidbodyConstraints ByName(const Json& j, FieldContext& ctx) {
+RigidbodyConstraints ByName(const JsonValue& j, FieldContext& ctx) {
     if (!j.is_string()) ctx.Fail("expected a constraint name");
     for (auto& [value, name] : EnumInfo<RigidbodyConstraints>::Entries())
         if (name == j.get<std::string>()) return value;
@@ -15,7 +15,7 @@ RigidbodyConstraints ByName(const Json& j, FieldContext& ctx) {
 
 } // namespace
 
-void FieldTraits<RigidbodyConstraints>::Read(RigidbodyConstraints& v, const Json& j, FieldContext& ctx) {
+void FieldTraits<RigidbodyConstraints>::Read(RigidbodyConstraints& v, const JsonValue& j, FieldContext& ctx) {
     if (j.is_number_integer()) {
         auto bits = j.get<int64_t>();
         if (bits < 0 || (static_cast<uint64_t>(bits) & ~uint64_t{kAllBits}) != 0)

@@ -39,7 +39,7 @@ ENGINE_ENUM(engine::RigidbodyConstraints, None, FreezePositionX, FreezePositionY
 namespace engine {
 
 template <> struct FieldTraits<RigidbodyConstraints> {
-    static void Read(RigidbodyConstraints& v, const Json& j, FieldContext& ctx);
+    static void Read(RigidbodyConstraints& v, const JsonValue& j, FieldContext& ctx);
     static Json Write(const RigidbodyConstraints& v, FieldContext& ctx);
 };
 

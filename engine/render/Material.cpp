@@ -27,10 +27,10 @@ const Material& LoadShared(const std::string& path, FieldContext& ctx) {
     std::string file = AssetPath::File(path, ".json");
     std::error_code ec;
     if (!std::filesystem::exists(file, ec)) ctx.Fail("no material \"" + path + "\"");
-    Json j = ContentJson::Load(file);
+    const JsonDocument doc = ContentJson::LoadDocument(file);
     FieldContext fileCtx{file, "", nullptr, nullptr, nullptr};
     Material m;
-    ReadFields(RecordBuilder<Material>::Fields(), &m, j, fileCtx);
+    ReadFields(RecordBuilder<Material>::Fields(), &m, doc.root(), fileCtx);
     return cache[path] = m;
 }
 
@@ -81,7 +81,7 @@ bool Material::IsKeywordEnabled(const std::string& keyword) const {
     return keyword == kEmission && emission;
 }
 
-void FieldTraits<Material>::Read(Material& m, const Json& j, FieldContext& ctx) {
+void FieldTraits<Material>::Read(Material& m, const JsonValue& j, FieldContext& ctx) {
     if (j.is_string()) {
         m = LoadShared(j.get<std::string>(), ctx);
         return;

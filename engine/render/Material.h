@@ -34,7 +34,7 @@ struct Material {
 
 // An inline record, or "materials/Name" naming content/materials/Name.json (a material record).
 template <> struct FieldTraits<Material> {
-    static void Read(Material& m, const Json& j, FieldContext& ctx);
+    static void Read(Material& m, const JsonValue& j, FieldContext& ctx);
     static Json Write(const Material& m, FieldContext& ctx);
 };
 

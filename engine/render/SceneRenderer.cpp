@@ -164,11 +164,11 @@ void SceneRenderer::GatherStates(const TemplateNode& node, std::set<DrawState>& 
         auto kind = std::find_if(std::begin(kKinds), std::end(kKinds),
                                  [&](const auto& k) { return c.type->name == k.first; });
         if (kind == std::end(kKinds)) continue;
-        const nlohmann::json material = c.fields.value("material", nlohmann::json::object());
-        std::string texture = material.is_object() ? material.value("texture", std::string()) : std::string();
-        const bool transparent = material.is_object() && material.value("transparent", false);
+        const JsonValue& material = c.fields["material"];
+        std::string texture = material["texture"].get<std::string>();
+        const bool transparent = material["transparent"].is_boolean() && material["transparent"].get<bool>();
         if (kind->second == Renderer::Kind::Sprite) {
-            std::string sprite = c.fields.value("sprite", std::string());
+            std::string sprite = c.fields["sprite"].get<std::string>();
             if (!sprite.empty()) texture = sprite;
         }
         AddState(kind->second, texture, transparent, builtin, states);

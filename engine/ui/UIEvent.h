@@ -54,7 +54,7 @@ template <class... A> class UIEvent {
 
 // Content writes an event as its list of bindings.
 template <class... A> struct FieldTraits<UIEvent<A...>> {
-    static void Read(UIEvent<A...>& e, const Json& j, FieldContext& ctx) {
+    static void Read(UIEvent<A...>& e, const JsonValue& j, FieldContext& ctx) {
         FieldTraits<std::vector<Binding>>::Read(e.bindings, j, ctx);
     }
     static Json Write(const UIEvent<A...>& e, FieldContext& ctx) {

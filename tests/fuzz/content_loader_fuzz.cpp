@@ -73,7 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     try {
         const engine::Template t =
-            engine::Template::Parse(engine::ContentJson::Parse(text, "fuzz.json"), "fuzz.json");
+            engine::Template::Parse(engine::ContentJson::ParseDocument(text, "fuzz.json"), "fuzz.json");
         for (engine::GameObject* root : t.InstantiateScene())
             engine::Destroy(root);
         rt.Step(1.0f / 60);

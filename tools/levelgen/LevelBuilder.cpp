@@ -50,14 +50,14 @@ Vector3 At(const Json& j, engine::FieldContext& ctx) {
     engine::FieldContext::Scope s(ctx, "at");
     if (!j.contains("at")) ctx.Fail("missing");
     engine::Vector2 at;
-    engine::FieldTraits<engine::Vector2>::Read(at, j["at"], ctx);
+    engine::field::ReadTree<engine::Vector2>(at, j["at"], ctx);
     return {at.x, at.y, 0};
 }
 
 float Number(const Json& j, const char* key, float fallback, engine::FieldContext& ctx) {
     if (!j.contains(key)) return fallback;
     engine::FieldContext::Scope s(ctx, key);
-    return engine::field::Number(j[key], ctx);
+    return engine::field::Number(engine::JsonDocument::FromTree(j[key]).root(), ctx);
 }
 
 std::string Text(const Json& j, const char* key, const char* fallback, engine::FieldContext& ctx) {
@@ -67,7 +67,7 @@ std::string Text(const Json& j, const char* key, const char* fallback, engine::F
         return fallback;
     }
     std::string text;
-    engine::FieldTraits<std::string>::Read(text, j[key], ctx);
+    engine::field::ReadTree<std::string>(text, j[key], ctx);
     return text;
 }
 
@@ -244,7 +244,7 @@ void LevelBuilder::Stakes(engine::GameObject& tile, const Json& stakes) {
         Game::StakeType kind = Game::StakeType::STATIC;
         if (r.contains("type")) {
             engine::FieldContext::Scope st(ctx_, "type");
-            engine::FieldTraits<Game::StakeType>::Read(kind, r["type"], ctx_);
+            engine::field::ReadTree<Game::StakeType>(kind, r["type"], ctx_);
         }
         ground->stakeType = kind;
         ground->stakeLenghts[i] = static_cast<int>(length);
@@ -408,7 +408,7 @@ void LevelBuilder::Name(engine::GameObject& go, const Json& item, engine::Transf
     if (item.contains("active")) {
         engine::FieldContext::Scope s(ctx_, "active");
         bool active = true;
-        engine::FieldTraits<bool>::Read(active, item["active"], ctx_);
+        engine::field::ReadTree<bool>(active, item["active"], ctx_);
         go.SetActive(active);
     }
 }
@@ -423,8 +423,8 @@ engine::GameObject& LevelBuilder::Object(const Json& object, engine::Transform& 
     Name(*go, object, root);
     if (object.contains("rotation")) {
         engine::FieldContext::Scope s(ctx_, "rotation");
-        go->transform().SetLocalRotation(
-            engine::math::Euler({0, 0, engine::field::Number(object["rotation"], ctx_)}));
+        go->transform().SetLocalRotation(engine::math::Euler(
+            {0, 0, engine::field::Number(engine::JsonDocument::FromTree(object["rotation"]).root(), ctx_)}));
     }
     if (object.contains("place")) {
         engine::FieldContext::Scope s(ctx_, "place");
@@ -434,7 +434,7 @@ engine::GameObject& LevelBuilder::Object(const Json& object, engine::Transform& 
             engine::Transform* t = go->transform().Find(child);
             if (!t) ctx_.Fail("the object has no child \"" + child + "\"");
             engine::Vector2 p;
-            engine::FieldTraits<engine::Vector2>::Read(p, at, ctx_);
+            engine::field::ReadTree<engine::Vector2>(p, at, ctx_);
             t->SetLocalPosition({p.x, p.y, t->localPosition().z});
         }
     }
@@ -461,7 +461,8 @@ void LevelBuilder::SetFields(engine::GameObject& go, const Json& fields, const s
         engine::Transform* t = level ? level->Find(p) : nullptr;
         return t ? &t->gameObject() : nullptr;
     };
-    engine::ComponentRegistry::Global().ReadComponent(*c, fields, read);
+    engine::ComponentRegistry::Global().ReadComponent(*c, engine::JsonDocument::FromTree(fields).root(),
+                                                      read);
 }
 
 // Each column hangs over the tile's ground, its head built anew by the game's own set-up; the tile's
@@ -565,7 +566,7 @@ int LevelBuilder::PoolPlatforms(engine::GameObject& tile, const Json& descriptio
     for (size_t i = 0; i < list.size(); ++i) {
         engine::FieldContext::Scope si(ctx_, std::to_string(i));
         engine::Vector2 at;
-        engine::FieldTraits<engine::Vector2>::Read(at, list[i], ctx_);
+        engine::field::ReadTree<engine::Vector2>(at, list[i], ctx_);
         engine::GameObject* go = platform.Instantiate(&tile.transform());
         go->name += " " + std::to_string(i);
         go->transform().SetLocalPosition({at.x, at.y, 0});
@@ -662,14 +663,14 @@ void LevelBuilder::WorldObject(engine::GameObject& go, const Json& object) {
     if (object.contains("scale")) {
         engine::FieldContext::Scope s(ctx_, "scale");
         engine::Vector2 scale;
-        engine::FieldTraits<engine::Vector2>::Read(scale, object["scale"], ctx_);
+        engine::field::ReadTree<engine::Vector2>(scale, object["scale"], ctx_);
         go.transform().SetLocalScale({scale.x, scale.y, go.transform().localScale().z});
     }
     if (auto* air = go.GetComponent<Game::MovingPlatformAir>()) {
         engine::FieldContext::Scope s(ctx_, "travel");
         if (!object.contains("travel")) ctx_.Fail("a floating platform needs its travel [from, to]");
         engine::Vector2 travel;
-        engine::FieldTraits<engine::Vector2>::Read(travel, object["travel"], ctx_);
+        engine::field::ReadTree<engine::Vector2>(travel, object["travel"], ctx_);
         if (travel.x == travel.y) ctx_.Fail("the travel has no length");
         if (!air->pointA || !air->pointB) ctx_.Fail("the platform has no travel markers");
         engine::Vector3 at = go.transform().position();
@@ -714,7 +715,7 @@ void LevelBuilder::WorldObject(engine::GameObject& go, const Json& object) {
         auto* box = go.GetComponent<engine::BoxCollider>();
         if (!box) ctx_.Fail("the object has no box collider to size");
         engine::Vector2 size;
-        engine::FieldTraits<engine::Vector2>::Read(size, object["size"], ctx_);
+        engine::field::ReadTree<engine::Vector2>(size, object["size"], ctx_);
         box->SetSize({size.x, size.y, box->size().z});
     }
     if (object.contains("targets")) {
@@ -744,7 +745,7 @@ void LevelBuilder::LinkBoxTargets() {
             Json fields = t;
             fields.erase("target");
             Game::TargetObjects record;
-            engine::FieldTraits<Game::TargetObjects>::Read(record, fields, read);
+            engine::field::ReadTree<Game::TargetObjects>(record, fields, read);
             record.target = &target->gameObject();
             box->targetObjects.push_back(record);
         }

@@ -48,7 +48,7 @@ class Reader {
     }
 
     float Number(float min, float max) const {
-        const float v = engine::field::Number(node, ctx);
+        const float v = engine::field::Number(engine::JsonDocument::FromTree(node).root(), ctx);
         if (v < min || v > max) Fail(fmt::format("must be between {} and {}", min, max));
         return v;
     }
@@ -58,7 +58,7 @@ class Reader {
 
     std::string String() const {
         std::string text;
-        engine::FieldTraits<std::string>::Read(text, node, ctx);
+        engine::field::ReadTree<std::string>(text, node, ctx);
         return text;
     }
 
@@ -66,7 +66,7 @@ class Reader {
         if (!Has(key)) return fallback;
         bool value = fallback;
         engine::FieldContext at = Child(key);
-        engine::FieldTraits<bool>::Read(value, node.at(key), at);
+        engine::field::ReadTree<bool>(value, node.at(key), at);
         return value;
     }
 

@@ -202,8 +202,10 @@ TEST_F(AudioSourceTest, DesignerFieldsReadFromContent) {
     AudioSource& source = MakeSource("");
     FieldContext ctx = Context("/components/0");
     ReadFields(type->fields, &source,
-               Json::parse(R"({"type": "AudioSource", "clip": "audio/tone", "volume": 0.5, "pitch": 1.2,
-                               "loop": true, "playOnAwake": false, "spatialBlend": 1})"),
+               JsonDocument::FromTree(
+                   Json::parse(R"({"type": "AudioSource", "clip": "audio/tone", "volume": 0.5, "pitch": 1.2,
+                                   "loop": true, "playOnAwake": false, "spatialBlend": 1})"))
+                   .root(),
                ctx, kComponentKeys);
     EXPECT_EQ(source.clip.path, "audio/tone");
     EXPECT_FLOAT_EQ(source.volume, 0.5f);
@@ -228,7 +230,7 @@ TEST_P(AudioClipFieldTest, UnsafeOrWrongClipValueIsALoadErrorNamingThePath) {
     AudioClipRef clip;
     FieldContext ctx = Context("/components/0/clip");
     try {
-        FieldTraits<AudioClipRef>::Read(clip, Json::parse(GetParam().json), ctx);
+        engine::field::ReadTree<AudioClipRef>(clip, Json::parse(GetParam().json), ctx);
         FAIL() << "accepted " << GetParam().json;
     } catch (const ContentError& e) {
         EXPECT_EQ(e.file(), "scenes/test.json");
@@ -249,7 +251,7 @@ TEST(AudioClipFieldRoundTrip, NullAndPathSurviveWriteAndRead) {
         AudioClipRef clip{path};
         const Json j = FieldTraits<AudioClipRef>::Write(clip, ctx);
         AudioClipRef back{"something else"};
-        FieldTraits<AudioClipRef>::Read(back, j, ctx);
+        engine::field::ReadTree<AudioClipRef>(back, j, ctx);
         EXPECT_EQ(back, clip);
     }
 }

@@ -33,10 +33,11 @@ TEST(ContentRead, EnumeratorsByNumberMustBeNamedOnes) {
         ctx.path = "/mode";
         engine::ForceMode mode = engine::ForceMode::Force;
         if (c.accepted) {
-            EXPECT_NO_THROW(FieldTraits<engine::ForceMode>::Read(mode, Json::parse(c.json), ctx)) << c.json;
+            EXPECT_NO_THROW(engine::field::ReadTree<engine::ForceMode>(mode, Json::parse(c.json), ctx))
+                << c.json;
         } else {
             try {
-                FieldTraits<engine::ForceMode>::Read(mode, Json::parse(c.json), ctx);
+                engine::field::ReadTree<engine::ForceMode>(mode, Json::parse(c.json), ctx);
                 ADD_FAILURE() << c.json << " was accepted";
             } catch (const ContentError& e) {
                 EXPECT_EQ(std::string(e.what()).rfind("test.json: /mode: ", 0), 0u) << e.what();
@@ -76,7 +77,10 @@ TEST(ContentRead, JsonIsReadAsTheTreeParserReadsIt) {
         "4294967296", "-2147483649", "9223372036854775807", "9223372036854775808", "-9223372036854775808",
         "-9223372036854775809", "18446744073709551615", "18446744073709551616", "\"\\u00e9\\n\\t\\/\\\"\"",
         "\"\\ud83d\\ude00\"", "\"\xc3\xa9\xe2\x82\xac\"", "\"\\u0000\"", "{\"a\": 1, \"a\": 2}",
-        "{\"b\": [1, {\"c\": null}], \"a\": true}", "  [ ]  \n", "{}", "0e040", "-0e-400", "1e-400",
+        "{\"b\": [1, {\"c\": null}], \"a\": true}",
+        "{\"b\": {\"y\": {\"z\": 2}, \"x\": 1}, \"a\": [{\"k\": 1}], \"b\": {\"w\": [3]}}",
+        "{\"z\": {\"q\": {}}, \"y\": [[], [{}]], \"x\": \"\"}", "  [ ]  \n", "{}", "0e040", "-0e-400",
+        "1e-400",
         // refused by both
         "", "   ", "[1,]", "{\"a\":1,}", "01", "+1", "1.", ".5", "NaN", "[1] [2]", "[1] x", "// c\n1",
         "\"\xff\"", "\"\xc3\"", "\"\\ud83d\"", "\"\\x\"", "\"a\nb\"", "{\"a\"}", "[\"a\" 1]", "tru", "nul",
