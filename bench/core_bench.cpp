@@ -2,9 +2,13 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/ContentJson.h"
+#include "engine/core/ContentPaths.h"
 #include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Template.h"
+#include "engine/physics/PhysicsTypes.h"
+#include "game/GameTypes.h"
 
 #include <benchmark/benchmark.h>
 
@@ -98,5 +102,35 @@ void BM_ParseOneMegabyteScene(benchmark::State& state) {
         ParseScene(text);
 }
 BENCHMARK(BM_ParseOneMegabyteScene)->Unit(benchmark::kMillisecond);
+
+// Kept out of line for `--toggle-collect=*LoadLevel*`, as ParseScene.
+[[gnu::noinline]] engine::GameObject* LoadLevel(const std::string& path) {
+    return engine::Instantiate(engine::Resources::Load(path), {0, 0, 0}, engine::math::kIdentity);
+}
+
+// A shipped level loaded as a level starts: its file and its nested templates read and checked (the
+// cache emptied before each), then built; destroying it is not counted.
+void BM_LoadShippedLevel(benchmark::State& state) {
+    engine::Log::SetConsole(false);
+    Game::RegisterGameTypes();
+    auto& registry = engine::ComponentRegistry::Global();
+    if (!registry.Has("Rigidbody")) engine::RegisterPhysicsTypes(registry);
+    engine::ContentPaths::SetContentDir(NORIX_BENCH_CONTENT);
+    engine::Runtime rt;
+    for (auto _ : state) {
+        state.PauseTiming();
+        engine::Resources::ClearCache();
+        state.ResumeTiming();
+        engine::GameObject* root = LoadLevel("levels/Normal/Level 59");
+        if (!root) {
+            state.SkipWithError("the level did not load");
+            break;
+        }
+        state.PauseTiming();
+        rt.DestroyImmediate(root);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_LoadShippedLevel)->Unit(benchmark::kMillisecond);
 
 } // namespace
