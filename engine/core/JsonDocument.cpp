@@ -8,7 +8,7 @@ namespace engine {
 namespace {
 
 constexpr size_t kAlign = alignof(JsonMember);
-constexpr size_t kFirstBlock = 16u << 10, kLargestBlock = 1u << 20;
+constexpr size_t kFirstBlock = 1u << 10, kLargestBlock = 1u << 20;
 
 bool KeyLess(const JsonMember& a, const JsonMember& b) {
     return a.key < b.key;
@@ -67,10 +67,10 @@ JsonDocument JsonDocument::FromTree(const nlohmann::json& tree) {
 void* JsonDocument::Allocate(size_t bytes) {
     bytes = (bytes + kAlign - 1) & ~(kAlign - 1);
     if (static_cast<size_t>(blockEnd_ - next_) < bytes) {
-        // Blocks grow with the document, so a large file takes few of them.
-        const size_t grown =
-            blocks_.empty() ? kFirstBlock : std::min(kLargestBlock, 2 * blocks_.size() * kFirstBlock);
-        const size_t size = std::max(bytes, grown);
+        // Each block as large as all before it: a small template wastes little, a large file takes
+        // few blocks, and at most about half of the last one is left unused.
+        const size_t size = std::max(bytes, std::clamp(reserved_, kFirstBlock, kLargestBlock));
+        reserved_ += size;
         blocks_.push_back(std::make_unique_for_overwrite<std::byte[]>(size));
         next_ = blocks_.back().get();
         blockEnd_ = next_ + size;

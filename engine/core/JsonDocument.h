@@ -52,6 +52,7 @@ class JsonDocument {
     std::vector<std::unique_ptr<std::byte[]>> blocks_;
     std::byte* next_ = nullptr;
     std::byte* blockEnd_ = nullptr;
+    size_t reserved_ = 0; // bytes in all blocks
     // What is open while building: elements and members not yet closed, and the pending key.
     std::vector<JsonValue> values_;
     std::vector<JsonMember> members_;

@@ -7,7 +7,9 @@ namespace engine {
 void ReadFields(const std::vector<FieldInfo>& fields, void* self, const JsonValue& j, FieldContext& ctx,
                 const std::vector<std::string>& reservedKeys) {
     if (!j.is_object()) ctx.Fail("expected an object");
-    for (const auto& [key, value] : j.items()) {
+    for (const JsonMember& member : j.items()) {
+        const std::string_view key = member.key;
+        const JsonValue& value = member.value;
         if (std::find(reservedKeys.begin(), reservedKeys.end(), key) != reservedKeys.end()) continue;
         FieldContext::Scope s(ctx, key);
         auto it =
