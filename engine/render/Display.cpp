@@ -12,7 +12,6 @@
 
 #include <SDL.h>
 
-#include <algorithm>
 #include <thread>
 #include <utility>
 
@@ -45,13 +44,17 @@ bool Display::Fail(const std::string& reason) {
 
 bool Display::OpenWindow(int width, int height) {
     if (width < 1 || height < 1) return Fail("window size must be at least 1x1");
-    if (!FontFace::Regular()) return Fail(kNoFont);
+    // The font files are read while the window and its context open: the font is not touched here until
+    // the reader is done.
+    std::jthread fonts([] { FontFace::Regular(); });
     window_ = Window::Open(width, height, kTitle, error_);
     if (!window_) return Fail(error_);
     window_->MakeCurrent();
     renderer_ = GlRenderer::Create(error_);
     if (!renderer_) return Fail(error_);
     renderer_->Warm();
+    fonts.join();
+    if (!FontFace::Regular()) return Fail(kNoFont);
     UpdateSize();
     return true;
 }
@@ -165,27 +168,13 @@ void Display::RenderFrame() {
         return;
     }
     window_->Swap();
-    Pace();
-}
-
-// Without working vsync (virtual displays, some drivers) presenting returns at once; sleep off the rest
-// of the frame instead of spinning the CPU. Frames are due on a fixed schedule, so a sleep that runs
-// late is made up by the next one instead of stretching every frame; a frame far behind (a hitch, a
-// drag of the window) starts the schedule again rather than rushing to catch up.
-void Display::Pace() {
-    using Clock = std::chrono::steady_clock;
-    if (frameRate_ <= 0) return;
-    auto frame = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / frameRate_));
-    auto now = Clock::now();
-    if (nextPresent_ == Clock::time_point{} || now - nextPresent_ > frame) nextPresent_ = now;
-    if (now < nextPresent_) std::this_thread::sleep_until(nextPresent_);
-    nextPresent_ += frame;
+    // Presenting returns at once without working vsync.
+    pacer_.Wait();
 }
 
 void Display::SetFrameRate(int fps) {
-    frameRate_ = std::max(0, fps);
-    nextPresent_ = {};
-    if (window_) window_->SetVsync(frameRate_ > 0);
+    pacer_.SetRate(fps);
+    if (window_) window_->SetVsync(pacer_.rate() > 0);
 }
 
 Picture Display::Capture() {
