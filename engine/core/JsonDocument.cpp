@@ -147,6 +147,49 @@ void JsonDocument::EndObject() {
     Place(JsonValue::Object({members, count}));
 }
 
+size_t JsonDocument::CopySize(const JsonValue& value) {
+    const auto aligned = [](size_t bytes) { return (bytes + kAlign - 1) & ~(kAlign - 1); };
+    size_t bytes = 0;
+    if (value.is_string()) {
+        bytes = aligned(value.text().size());
+    } else if (value.is_array()) {
+        bytes = aligned(value.size() * sizeof(JsonValue));
+        for (const JsonValue& v : value)
+            bytes += CopySize(v);
+    } else if (value.is_object()) {
+        bytes = aligned(value.size() * sizeof(JsonMember));
+        for (const JsonMember& m : value.items())
+            bytes += aligned(m.key.size()) + CopySize(m.value);
+    }
+    return bytes;
+}
+
+void JsonDocument::Reserve(size_t bytes) {
+    if (bytes == 0 || static_cast<size_t>(blockEnd_ - next_) >= bytes) return;
+    blocks_.push_back(std::make_unique_for_overwrite<std::byte[]>(bytes));
+    next_ = blocks_.back().get();
+    blockEnd_ = next_ + bytes;
+    reserved_ += bytes;
+}
+
+JsonValue JsonDocument::CopyOf(const JsonValue& value) {
+    if (value.is_string()) return JsonValue::String(Copy(value.text()));
+    if (value.is_array()) {
+        auto* items = static_cast<JsonValue*>(Allocate(value.size() * sizeof(JsonValue)));
+        for (size_t i = 0; i < value.size(); ++i)
+            new (items + i) JsonValue(CopyOf(value[i]));
+        return JsonValue::Array({items, value.size()});
+    }
+    if (value.is_object()) {
+        const std::span<const JsonMember> old = value.items();
+        auto* members = static_cast<JsonMember*>(Allocate(old.size() * sizeof(JsonMember)));
+        for (size_t i = 0; i < old.size(); ++i)
+            new (members + i) JsonMember{Copy(old[i].key), CopyOf(old[i].value)};
+        return JsonValue::Object({members, old.size()});
+    }
+    return value;
+}
+
 JsonValue JsonDocument::WithMember(const JsonValue& object, std::string_view key, const JsonValue& value) {
     const std::span<const JsonMember> old = object.items();
     auto at = std::lower_bound(old.begin(), old.end(), key,

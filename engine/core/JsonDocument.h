@@ -34,6 +34,12 @@ class JsonDocument {
     void EndObject();
     size_t depth() const { return open_.size(); }
 
+    // A deep copy of a value (from any document) into this one, and the bytes such copies need: a
+    // document reserved for exactly its copies holds them in one block with nothing to spare.
+    JsonValue CopyOf(const JsonValue& value);
+    static size_t CopySize(const JsonValue& value);
+    void Reserve(size_t bytes);
+
     // A copy of an object with one member set (added, or replacing the one of that key), kept here;
     // the object and the value may live in another document that outlives this one's use of them.
     JsonValue WithMember(const JsonValue& object, std::string_view key, const JsonValue& value);

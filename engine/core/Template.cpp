@@ -139,9 +139,6 @@ class Parser {
         if (!t) ctx_.Fail("template \"" + name + "\" could not be loaded");
         if (t.isScene()) ctx_.Fail("\"" + name + "\" is a scene, not a template");
         out = *t.root();
-        for (const auto& d : t.documents())
-            if (std::find(documents_.begin(), documents_.end(), d) == documents_.end())
-                documents_.push_back(d);
         objects_ += t.objectCount();
         if (objects_ > Template::MAX_OBJECTS)
             ctx_.Fail("more than " + std::to_string(Template::MAX_OBJECTS) + " objects");
@@ -250,13 +247,10 @@ class Parser {
 
   public:
     int objects() const { return objects_; }
-    // The documents of the nested templates, whose fields the tree now holds too.
-    std::vector<std::shared_ptr<const JsonDocument>>& documents() { return documents_; }
 
   private:
     FieldContext ctx_;
     JsonDocument& doc_;
-    std::vector<std::shared_ptr<const JsonDocument>> documents_;
     int objects_ = 0;
 };
 
@@ -274,6 +268,31 @@ void Validate(const TemplateNode& root, const TemplateNode& node) {
     }
     for (auto& child : node.children)
         Validate(root, child);
+}
+
+void AddFieldSizes(const TemplateNode& node, size_t& bytes) {
+    for (const auto& c : node.components)
+        bytes += JsonDocument::CopySize(c.fields);
+    for (const auto& child : node.children)
+        AddFieldSizes(child, bytes);
+}
+
+void CopyFields(TemplateNode& node, JsonDocument& into) {
+    for (auto& c : node.components)
+        c.fields = into.CopyOf(c.fields);
+    for (auto& child : node.children)
+        CopyFields(child, into);
+}
+
+// The components' fields, nested templates' and overrides' included, copied into one block of their
+// own: the rest of the file is not kept.
+std::shared_ptr<const JsonDocument> KeepFields(TemplateNode& root) {
+    size_t bytes = 0;
+    AddFieldSizes(root, bytes);
+    auto kept = std::make_shared<JsonDocument>();
+    kept->Reserve(bytes);
+    CopyFields(root, *kept);
+    return kept;
 }
 
 struct Built {
@@ -367,9 +386,8 @@ Template Template::Parse(const Json& j, const std::string& file) {
 }
 
 Template Template::Parse(JsonDocument&& doc, const std::string& file) {
-    auto owned = std::make_shared<JsonDocument>(std::move(doc));
-    const JsonValue& j = owned->root();
-    Parser p(file, *owned);
+    const JsonValue& j = doc.root();
+    Parser p(file, doc);
     auto root = std::make_shared<TemplateNode>();
     Template t;
     t.path_ = file;
@@ -401,10 +419,8 @@ Template Template::Parse(JsonDocument&& doc, const std::string& file) {
         p.Node(j, "", *root);
     }
     Validate(*root, *root);
+    t.fields_ = KeepFields(*root);
     t.root_ = std::move(root);
-    t.documents_.push_back(std::move(owned));
-    for (auto& d : p.documents())
-        t.documents_.push_back(std::move(d));
     t.objectCount_ = p.objects();
     return t;
 }

@@ -24,7 +24,7 @@ class Template {
     Template() = default;
 
     // Parses and validates; throws ContentError naming the file and the JSON path. The template keeps
-    // the document: its components' fields are read from it at every instantiation.
+    // a copy of its components' fields, read at every instantiation, and lets the document go.
     static Template Parse(JsonDocument&& doc, const std::string& file);
     // The same for a tree made in code.
     static Template Parse(const nlohmann::json& j, const std::string& file);
@@ -35,7 +35,6 @@ class Template {
     const std::string& path() const { return path_; }
     bool isScene() const { return isScene_; }
     const TemplateNode* root() const { return root_.get(); }
-    const std::vector<std::shared_ptr<const JsonDocument>>& documents() const { return documents_; }
     int objectCount() const { return objectCount_; }
 
     // Creates the objects, wires their references, then wakes them. Null (and logged) on failure.
@@ -50,8 +49,8 @@ class Template {
 
   private:
     std::shared_ptr<const TemplateNode> root_;
-    // Where the fields of its components live: its own document and those of nested templates.
-    std::vector<std::shared_ptr<const JsonDocument>> documents_;
+    // Where the fields of its components live.
+    std::shared_ptr<const JsonDocument> fields_;
     std::string path_;
     bool isScene_ = false;
     int objectCount_ = 0;
