@@ -86,6 +86,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     bool wasActive = gameObject().activeInHierarchy();
     if (parent_) parent_->DetachChild(this);
     parent_ = newParent;
+    ++reparentCounter_;
     if (parent_) parent_->children_.push_back(this);
     if (worldPositionStays) {
         SetPosition(wp);

@@ -198,13 +198,18 @@ struct PhysicsWorld::Impl : BulletScene::IntegrationHooks {
     // Follows transforms moved by code: teleports bodies, moves static colliders, notices new parents
     // and new scales.
     void Push() {
+        // A collider's body changes only with a new parent somewhere or with bodies coming and going
+        // (those reset its version to 0); moving alone keeps it.
+        bool reparented = Transform::reparentCount() != pushedReparents;
+        pushedReparents = Transform::reparentCount();
         for (auto& up : colliders) {
             ColliderEntry& e = *up;
             Transform& t = e.collider->transform();
             uint64_t v = t.hierarchyVersion();
             if (v == e.version) continue;
+            bool ownerUnknown = reparented || e.version == 0;
             e.version = v;
-            BodyEntry* owner = FindOwner(*e.collider);
+            BodyEntry* owner = ownerUnknown ? FindOwner(*e.collider) : e.body;
             if (owner != e.body) {
                 Reassign(e, owner);
             } else if (t.lossyScale() != e.scale) {
@@ -561,6 +566,7 @@ struct PhysicsWorld::Impl : BulletScene::IntegrationHooks {
     bool hitTriggers;
     bool structureDirty = false;
     uint64_t syncedVersion = 0;
+    uint64_t pushedReparents = 0;
 };
 
 PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>(Runtime::Current().project())) {}
