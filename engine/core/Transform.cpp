@@ -55,7 +55,12 @@ Vector3 Transform::TransformPoint(const Vector3& p) const {
 }
 
 Vector3 Transform::InverseTransformPoint(const Vector3& p) const {
-    return Vector3(glm::inverse(localToWorldMatrix()) * Vector4(p, 1));
+    uint64_t v = hierarchyVersion();
+    if (v != worldInverseVersion_) {
+        worldInverse_ = glm::inverse(localToWorldMatrix());
+        worldInverseVersion_ = v;
+    }
+    return Vector3(worldInverse_ * Vector4(p, 1));
 }
 
 void Transform::SetPosition(const Vector3& p) {

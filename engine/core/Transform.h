@@ -81,8 +81,10 @@ class Transform : public Component {
     // asks for it far more often than anything moves.
     mutable Matrix4 worldMatrix_{1.0f};
     mutable Quaternion worldRotation_{1, 0, 0, 0};
+    mutable Matrix4 worldInverse_{1.0f}; // moving a child by a world position inverts its parent's
     mutable uint64_t worldMatrixVersion_ = 0;
     mutable uint64_t worldRotationVersion_ = 0;
+    mutable uint64_t worldInverseVersion_ = 0;
 };
 
 } // namespace engine
