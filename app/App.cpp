@@ -7,6 +7,7 @@
 #include "StateDigest.h"
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/FramePacer.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
@@ -301,14 +302,17 @@ int App::PlayReplay(const ReplayScript& replay) {
     float dt = 1.0f / static_cast<float>(replay.fps);
     std::optional<BenchmarkReport> benchmark;
     if (options_.benchmark)
-        benchmark.emplace(options_.headless    ? "headless"
-                          : options_.offscreen ? "offscreen"
+        benchmark.emplace(options_.headless    ? (options_.paced ? "headless paced" : "headless")
+                          : options_.offscreen ? (options_.paced ? "offscreen paced" : "offscreen")
                           : options_.uncapped  ? "window uncapped"
                                                : "window");
     // A few seconds after the last input for the exit to take the player in.
     long limit = replay.lastFrame + 5L * replay.fps;
     long frame = 0;
     bool closed = false;
+    // The window paces itself; without one, a paced run sleeps as a window would, so that the step is
+    // measured on the same idle-cooled caches and clocks as in a window.
+    engine::FramePacer pacer(options_.paced ? replay.fps : 0);
     for (; frame < limit && !LevelCompleted() && !levelFailed_; ++frame) {
         if (benchmark) benchmark->BeginFrame();
         StepFrame(dt);
@@ -318,6 +322,7 @@ int App::PlayReplay(const ReplayScript& replay) {
             if (closed) break;
             display_->RenderFrame();
         }
+        pacer.Wait();
         if (benchmark) benchmark->EndFrame();
     }
     if (levelFailed_) return 1;

@@ -43,6 +43,9 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
     cli.add_flag("--uncapped", o.uncapped, "Lift the window's 60 fps frame cap");
     cli.add_flag("--offscreen", o.offscreen,
                  "With --replay: draw every frame offscreen instead of in a window");
+    cli.add_flag(
+        "--paced", o.paced,
+        "With --replay and --headless or --offscreen: keep the replay's frame rate as a window does");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -58,6 +61,10 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
     }
     if ((o.benchmark || o.offscreen) && o.replay.empty()) {
         std::fprintf(stderr, "norix: --benchmark and --offscreen need --replay\n");
+        return 2;
+    }
+    if (o.paced && (o.replay.empty() || (!o.headless && !o.offscreen))) {
+        std::fprintf(stderr, "norix: --paced needs --replay with --headless or --offscreen\n");
         return 2;
     }
     return std::nullopt;

@@ -26,6 +26,7 @@ struct Options {
     bool benchmark = false;   // print frame, CPU and memory figures at the end of a replay
     bool uncapped = false;    // no 60 fps frame cap in the window
     bool offscreen = false;   // play a replay into an offscreen framebuffer
+    bool paced = false;       // headless or offscreen replay at its own frame rate
 };
 
 // Returns the exit code to stop with, or nothing to go on.

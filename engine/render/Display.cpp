@@ -12,8 +12,6 @@
 
 #include <SDL.h>
 
-#include <algorithm>
-#include <thread>
 #include <utility>
 
 namespace engine {
@@ -165,27 +163,13 @@ void Display::RenderFrame() {
         return;
     }
     window_->Swap();
-    Pace();
-}
-
-// Without working vsync (virtual displays, some drivers) presenting returns at once; sleep off the rest
-// of the frame instead of spinning the CPU. Frames are due on a fixed schedule, so a sleep that runs
-// late is made up by the next one instead of stretching every frame; a frame far behind (a hitch, a
-// drag of the window) starts the schedule again rather than rushing to catch up.
-void Display::Pace() {
-    using Clock = std::chrono::steady_clock;
-    if (frameRate_ <= 0) return;
-    auto frame = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / frameRate_));
-    auto now = Clock::now();
-    if (nextPresent_ == Clock::time_point{} || now - nextPresent_ > frame) nextPresent_ = now;
-    if (now < nextPresent_) std::this_thread::sleep_until(nextPresent_);
-    nextPresent_ += frame;
+    // Presenting returns at once without working vsync.
+    pacer_.Wait();
 }
 
 void Display::SetFrameRate(int fps) {
-    frameRate_ = std::max(0, fps);
-    nextPresent_ = {};
-    if (window_) window_->SetVsync(frameRate_ > 0);
+    pacer_.SetRate(fps);
+    if (window_) window_->SetVsync(pacer_.rate() > 0);
 }
 
 Picture Display::Capture() {

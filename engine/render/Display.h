@@ -6,9 +6,9 @@
 //   while (display.PumpEvents()) { runtime.Step(dt); display.RenderFrame(); }
 // Offscreen (no display server or GPU needed): OpenOffscreen(w, h), Step frames, Screenshot(path).
 #pragma once
+#include "engine/core/FramePacer.h"
 #include "engine/render/Picture.h"
 
-#include <chrono>
 #include <memory>
 #include <string>
 
@@ -77,7 +77,6 @@ class Display {
     void UpdateSize();
     void Bind() const;
     bool Draw();
-    void Pace();
 
     std::unique_ptr<Window> window_;
     std::unique_ptr<OffscreenContext> offscreen_;
@@ -86,8 +85,7 @@ class Display {
     std::string error_;
     int width_ = 0, height_ = 0;
     bool focusLost_ = false;
-    std::chrono::steady_clock::time_point nextPresent_{};
-    int frameRate_ = 60;
+    FramePacer pacer_{60};
     int warmedScene_ = 0; // Runtime::activeSceneId of the scene last warmed
 };
 

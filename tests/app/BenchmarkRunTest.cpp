@@ -57,12 +57,19 @@ TEST(BenchmarkRun, OptionsNeedAReplay) {
         {{"--benchmark", "--replay", kReplay}, std::nullopt},
         {{"--offscreen", "--benchmark", "--uncapped", "--replay", kReplay}, std::nullopt},
         {{"--uncapped"}, std::nullopt}, // the game's own window can run uncapped too
+        {{"--headless", "--paced", "--benchmark", "--replay", kReplay}, std::nullopt},
+        {{"--offscreen", "--paced", "--replay", kReplay}, std::nullopt},
+        {{"--paced", "--replay", kReplay}, 2}, // a window keeps its pace already
+        {{"--headless", "--paced", "--level", "1"}, 2},
     };
     for (const Case& c : cases) {
         Options options;
         testing::internal::CaptureStderr();
         std::optional<int> exit = Parse(c.args, options);
         testing::internal::GetCapturedStderr();
-        EXPECT_EQ(exit, c.exit) << c.args.front();
+        std::string line;
+        for (const std::string& a : c.args)
+            line += a + " ";
+        EXPECT_EQ(exit, c.exit) << line;
     }
 }
