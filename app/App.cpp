@@ -38,6 +38,7 @@
 #include <fstream>
 #include <spdlog/fmt/fmt.h>
 #include <sstream>
+#include <thread>
 #include <unistd.h>
 
 App::App(Options options) : options_(std::move(options)) {}
@@ -132,14 +133,13 @@ int App::RunWindow() {
     int width = options_.width, height = options_.height;
     bool isFullscreen = false;
     if (!options_.isSizeGiven) LoadWindowState(width, height, isFullscreen);
-    if (!display_->OpenWindow(width, height)) {
+    if (!OpenWindowAndAudio(width, height)) {
         std::fprintf(stderr, "norix: %s\n", display_->error().c_str());
         return 1;
     }
     display_->SetFullscreen(isFullscreen);
     display_->AttachInput(*runtime_);
     if (options_.uncapped) display_->SetFrameRate(0);
-    engine::AudioSystem::Get().UseDevice();
     ReplayScript recording;
     if (!options_.record.empty()) recording = NewRecording(*options_.level);
     StartGame();
@@ -341,14 +341,21 @@ int App::PlayReplay(const ReplayScript& replay) {
 bool App::OpenReplayDisplay(const ReplayScript& replay) {
     display_ = std::make_unique<engine::Display>();
     bool open = options_.offscreen ? display_->OpenOffscreen(replay.screenWidth, replay.screenHeight)
-                                   : display_->OpenWindow(replay.screenWidth, replay.screenHeight);
+                                   : OpenWindowAndAudio(replay.screenWidth, replay.screenHeight);
     if (!open) {
         std::fprintf(stderr, "norix: %s\n", display_->error().c_str());
         return false;
     }
     display_->SetFrameRate(options_.uncapped ? 0 : replay.fps);
-    if (!options_.offscreen) engine::AudioSystem::Get().UseDevice();
     return true;
+}
+
+// The audio device opens on another thread while the window and its GL context do: the runtime is not
+// touched here until both are done, and the audio system is only the device thread's meanwhile.
+bool App::OpenWindowAndAudio(int width, int height) {
+    engine::AudioSystem& audio = engine::AudioSystem::Get();
+    std::jthread device([&audio] { audio.UseDevice(); });
+    return display_->OpenWindow(width, height);
 }
 
 // A route is played headless at 60 frames a second; with --record its input becomes a replay.

@@ -39,6 +39,7 @@ class App {
     bool LevelCompleted() const;
     int PlayReplay(const ReplayScript& replay);
     bool OpenReplayDisplay(const ReplayScript& replay);
+    bool OpenWindowAndAudio(int width, int height);
     std::optional<ReplayScript> LoadReplay() const;
     ReplayScript NewRecording(int level) const;
     bool SaveRecording(const ReplayScript& recording) const;

@@ -12,6 +12,7 @@
 
 #include <SDL.h>
 
+#include <thread>
 #include <utility>
 
 namespace engine {
@@ -43,13 +44,17 @@ bool Display::Fail(const std::string& reason) {
 
 bool Display::OpenWindow(int width, int height) {
     if (width < 1 || height < 1) return Fail("window size must be at least 1x1");
-    if (!FontFace::Regular()) return Fail(kNoFont);
+    // The font files are read while the window and its context open: the font is not touched here until
+    // the reader is done.
+    std::jthread fonts([] { FontFace::Regular(); });
     window_ = Window::Open(width, height, kTitle, error_);
     if (!window_) return Fail(error_);
     window_->MakeCurrent();
     renderer_ = GlRenderer::Create(error_);
     if (!renderer_) return Fail(error_);
     renderer_->Warm();
+    fonts.join();
+    if (!FontFace::Regular()) return Fail(kNoFont);
     UpdateSize();
     return true;
 }

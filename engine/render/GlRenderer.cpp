@@ -6,10 +6,6 @@
 #include "engine/render/MeshCache.h"
 #include "engine/render/OverlaySystem.h"
 #include "engine/render/Shaders.h"
-#include "engine/render/VertexStream.h"
-
-#include <cstring>
-#include <glm/gtc/type_ptr.hpp>
 
 namespace engine {
 
@@ -17,16 +13,14 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(std::string& error) {
     std::unique_ptr<GlRenderer> r(new GlRenderer());
     std::string log;
     if (!r->meshProgram_.Build(shaders::kMeshVertex, shaders::kMeshFragment, log) ||
-        !r->plainProgram_.Build(shaders::kMeshVertex, shaders::kMeshFragmentPlain, log) ||
-        !r->streamProgram_.Build(shaders::kStreamVertex, shaders::kStreamFragment, log)) {
+        !r->plainProgram_.Build(shaders::kMeshVertex, shaders::kMeshFragmentPlain, log)) {
         error = "the OpenGL ES 3 shaders do not build: " + log;
         return nullptr;
     }
     r->textures_ = std::make_unique<TextureCache>();
     r->atlas_ = std::make_unique<GlyphAtlas>();
-    r->scene_ = std::make_unique<SceneRenderer>(r->meshProgram_, r->plainProgram_, r->streamProgram_,
-                                                *r->textures_, *r->atlas_);
-    r->overlay_ = std::make_unique<OverlayRenderer>(r->streamProgram_, *r->textures_, *r->atlas_);
+    r->scene_ = std::make_unique<SceneRenderer>(r->meshProgram_, r->plainProgram_, *r->textures_, *r->atlas_);
+    r->overlay_ = std::make_unique<OverlayRenderer>(r->meshProgram_, *r->textures_, *r->atlas_);
     return r;
 }
 
@@ -50,18 +44,10 @@ void GlRenderer::Draw(int width, int height) {
 }
 
 void GlRenderer::Warm() {
-    using Pass = SceneRenderer::DrawState::Pass;
-    // Pictures whose sides are not powers of two take other code in a software driver.
-    GLuint oddTexture = 0;
-    glGenTextures(1, &oddTexture);
-    glBindTexture(GL_TEXTURE_2D, oddTexture);
-    const std::uint8_t pixels[3 * 3 * 4] = {};
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 3, 3, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
-    const GLuint clamp = textures_->Sampler(false);
-    DrawPixels({{Pass::Overlay, nullptr, {textures_->white().id, clamp}},
-                {Pass::Overlay, nullptr, {oddTexture, clamp}},
-                {Pass::Overlay, nullptr, {atlas_->texture(), clamp}, false, true}});
-    glDeleteTextures(1, &oddTexture);
+    // Pictures, glyphs and the white texture share format, sampler and power-of-two sides.
+    DrawPixels({{SceneRenderer::DrawState::Pass::Transparent,
+                 &meshProgram_,
+                 {textures_->white().id, textures_->Sampler(false)}}});
 }
 
 void GlRenderer::WarmScene(const TemplateNode* toCome) {
@@ -76,21 +62,13 @@ void GlRenderer::DrawPixels(const std::set<SceneRenderer::DrawState>& states) {
     if (states.empty()) return;
     MeshCache meshes;
     GpuMesh& quad = meshes.Get(Mesh::Builtin(PrimitiveType::Quad));
-    InstanceData instance{};
-    const glm::mat4 identity(1.0f);
-    const glm::mat3 normal(1.0f);
-    std::memcpy(instance.model, glm::value_ptr(identity), sizeof instance.model);
-    std::memcpy(instance.normal, glm::value_ptr(normal), sizeof instance.normal);
+    const InstanceData instance = InstanceData::Identity();
     GLuint instances = 0;
     glGenBuffers(1, &instances);
     glBindBuffer(GL_ARRAY_BUFFER, instances);
     glBufferData(GL_ARRAY_BUFFER, sizeof instance, &instance, GL_STREAM_DRAW);
     glBindVertexArray(quad.vao);
     MeshCache::BindInstanceAttributes(0);
-    VertexStream stream;
-    stream.AddQuad({Vector3(-1, -1, 0), Vector3(1, -1, 0), Vector3(1, 1, 0), Vector3(-1, 1, 0)},
-                   {Vector2(0, 0), Vector2(1, 0), Vector2(1, 1), Vector2(0, 1)}, Color{});
-    stream.Upload();
 
     using Pass = SceneRenderer::DrawState::Pass;
     glEnable(GL_SCISSOR_TEST);
@@ -98,11 +76,8 @@ void GlRenderer::DrawPixels(const std::set<SceneRenderer::DrawState>& states) {
     glActiveTexture(GL_TEXTURE0);
     glDepthFunc(GL_LEQUAL);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glEnable(GL_DEPTH_TEST);
     for (const SceneRenderer::DrawState& state : states) {
-        if (state.pass == Pass::Overlay)
-            glDisable(GL_DEPTH_TEST);
-        else
-            glEnable(GL_DEPTH_TEST);
         if (state.pass == Pass::Opaque)
             glDisable(GL_BLEND);
         else
@@ -113,21 +88,13 @@ void GlRenderer::DrawPixels(const std::set<SceneRenderer::DrawState>& states) {
         else
             glDisable(GL_CULL_FACE);
         state.texture.Bind();
-        if (state.program) {
-            state.program->Use();
-            glBindVertexArray(quad.vao);
-            glDrawElementsInstanced(GL_TRIANGLES, quad.indexCount, GL_UNSIGNED_INT, nullptr, 1);
-        } else {
-            streamProgram_.Use();
-            glUniform1i(streamProgram_.Uniform("u_alphaTexture"), state.alphaTexture ? 1 : 0);
-            stream.Draw(0, stream.size());
-        }
+        state.program->Use();
+        glDrawElementsInstanced(GL_TRIANGLES, quad.indexCount, GL_UNSIGNED_INT, nullptr, 1);
     }
 
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
-    glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
     glBindVertexArray(0);
     glDeleteBuffers(1, &instances);

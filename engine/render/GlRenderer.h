@@ -37,7 +37,7 @@ class GlRenderer {
     GlRenderer() = default;
     void DrawPixels(const std::set<SceneRenderer::DrawState>& states);
 
-    GlProgram meshProgram_, plainProgram_, streamProgram_;
+    GlProgram meshProgram_, plainProgram_;
     std::unique_ptr<TextureCache> textures_;
     std::unique_ptr<GlyphAtlas> atlas_;
     std::unique_ptr<SceneRenderer> scene_;

@@ -6,8 +6,19 @@
 namespace engine {
 
 namespace {
+
 constexpr int kPadding = 1;
+
+// White texels with the coverage as alpha, as pictures are stored: text and pictures then draw through
+// the same program and the same driver code.
+std::vector<unsigned char> Texels(const std::vector<unsigned char>& coverage) {
+    std::vector<unsigned char> texels(coverage.size() * 4, 255);
+    for (size_t i = 0; i < coverage.size(); ++i)
+        texels[i * 4 + 3] = coverage[i];
+    return texels;
 }
+
+} // namespace
 
 size_t GlyphAtlas::KeyHash::operator()(const std::tuple<const FontFace*, int, std::uint32_t>& k) const {
     auto [face, size, cp] = k;
@@ -17,9 +28,8 @@ size_t GlyphAtlas::KeyHash::operator()(const std::tuple<const FontFace*, int, st
 GlyphAtlas::GlyphAtlas() {
     glGenTextures(1, &texture_);
     glBindTexture(GL_TEXTURE_2D, texture_);
-    std::vector<unsigned char> blank(kSize * kSize, 0);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, kSize, kSize, 0, GL_RED, GL_UNSIGNED_BYTE, blank.data());
+    // Left undefined: every glyph uploads its whole padded cell, and nothing outside the cells is read.
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kSize, kSize, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -78,7 +88,7 @@ const AtlasGlyph* GlyphAtlas::Find(const FontFace& face, int pixelSize, std::uin
                         &cell[static_cast<size_t>((row + kPadding) * cellW + kPadding)]);
         glBindTexture(GL_TEXTURE_2D, texture_);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, cellW, cellH, GL_RED, GL_UNSIGNED_BYTE, cell.data());
+        glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, cellW, cellH, GL_RGBA, GL_UNSIGNED_BYTE, Texels(cell).data());
         const float texel = 1.0f / kSize;
         glyph.u0 = (x + kPadding) * texel;
         glyph.v0 = (y + kPadding) * texel;

@@ -1,4 +1,5 @@
-// Rasterised glyphs of the system font packed into one 8-bit coverage texture, added on first use.
+// Rasterised glyphs of the system font packed into one texture, added on first use: white, with the
+// glyph's coverage as alpha.
 #pragma once
 #include "engine/render/FontFace.h"
 

@@ -9,6 +9,15 @@ struct InstanceData {
     float color[4];
     float emission[4]; // rgb added after lighting; a = 1 lit, 0 unlit
     float uv[4];       // tiling xy, offset zw
+
+    // Draws vertices as they are: identity matrices, white, unlit, untiled.
+    static InstanceData Identity() {
+        return {{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1},
+                {1, 0, 0, 0, 1, 0, 0, 0, 1},
+                {1, 1, 1, 1},
+                {0, 0, 0, 0},
+                {1, 1, 0, 0}};
+    }
 };
 
 } // namespace engine

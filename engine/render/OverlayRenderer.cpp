@@ -29,8 +29,8 @@ void FitBorders(float& low, float& high, float size) {
 
 } // namespace
 
-OverlayRenderer::OverlayRenderer(GlProgram& streamProgram, TextureCache& textures, GlyphAtlas& atlas)
-    : program_(streamProgram), textures_(textures), atlas_(atlas) {}
+OverlayRenderer::OverlayRenderer(GlProgram& meshProgram, TextureCache& textures, GlyphAtlas& atlas)
+    : program_(meshProgram), textures_(textures), atlas_(atlas) {}
 
 void OverlayRenderer::Draw(const OverlayDrawList& list, int width, int height) {
     stream_.Clear();
@@ -56,10 +56,13 @@ void OverlayRenderer::Draw(const OverlayDrawList& list, int width, int height) {
 
     Matrix4 projection =
         glm::ortho(0.0f, static_cast<float>(width), 0.0f, static_cast<float>(height), -1.0f, 1.0f);
+    // Every vertex on the near plane: depth 0 passes the LEQUAL test against anything drawn.
+    projection[2][2] = 0;
+    projection[3][2] = -1;
     program_.Use();
     glUniformMatrix4fv(program_.Uniform("u_viewProjection"), 1, GL_FALSE, glm::value_ptr(projection));
     glUniform1i(program_.Uniform("u_texture"), 0);
-    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glEnable(GL_SCISSOR_TEST);
@@ -68,35 +71,33 @@ void OverlayRenderer::Draw(const OverlayDrawList& list, int width, int height) {
         const ScreenRect& c = run.clip;
         glScissor(static_cast<GLint>(std::floor(c.x)), static_cast<GLint>(std::floor(c.y)),
                   static_cast<GLsizei>(std::ceil(c.width)), static_cast<GLsizei>(std::ceil(c.height)));
-        glUniform1i(program_.Uniform("u_alphaTexture"), run.alphaTexture ? 1 : 0);
         glBindTexture(GL_TEXTURE_2D, run.texture);
         stream_.Draw(run.first, run.count);
     }
     glDisable(GL_SCISSOR_TEST);
-    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
 }
 
-void OverlayRenderer::Close(GLuint texture, bool alphaTexture) {
+void OverlayRenderer::Close(GLuint texture) {
     GLsizei count = stream_.size() - runStart_;
     if (count <= 0) return;
     const ScreenRect& clip = clips_.back();
     if (!runs_.empty()) {
         Run& last = runs_.back();
-        if (last.texture == texture && last.alphaTexture == alphaTexture && SameRect(last.clip, clip) &&
-            last.first + last.count == runStart_) {
+        if (last.texture == texture && SameRect(last.clip, clip) && last.first + last.count == runStart_) {
             last.count += count;
             runStart_ = stream_.size();
             return;
         }
     }
-    runs_.push_back({runStart_, count, texture, alphaTexture, clip});
+    runs_.push_back({runStart_, count, texture, clip});
     runStart_ = stream_.size();
 }
 
 void OverlayRenderer::AddRect(const OverlayRect& r) {
     const ScreenRect& box = r.rect;
     if (r.color.a <= 0 || box.width <= 0 || box.height <= 0) return;
-    const Texture& texture = textures_.Get(r.sprite);
+    const Texture& texture = textures_.Picture(r.sprite);
     const Vector2 pivot(box.x + r.pivot.x * box.width, box.y + r.pivot.y * box.height);
     const float angle = glm::radians(r.rotation), cs = std::cos(angle), sn = std::sin(angle);
     auto place = [&](float x, float y) {
@@ -110,8 +111,10 @@ void OverlayRenderer::AddRect(const OverlayRect& r) {
     const float xs[4] = {box.x, box.x + left, box.x + box.width - right, box.x + box.width};
     const float ys[4] = {box.y, box.y + bottom, box.y + box.height - top, box.y + box.height};
     const float tw = static_cast<float>(texture.width), th = static_cast<float>(texture.height);
-    const float us[4] = {0, std::min(left / tw, 0.5f), std::max(1 - right / tw, 0.5f), 1};
-    const float vs[4] = {0, std::min(bottom / th, 0.5f), std::max(1 - top / th, 0.5f), 1};
+    const float us[4] = {0, std::min(left / tw, 0.5f) * texture.u1,
+                         std::max(1 - right / tw, 0.5f) * texture.u1, texture.u1};
+    const float vs[4] = {0, std::min(bottom / th, 0.5f) * texture.v1,
+                         std::max(1 - top / th, 0.5f) * texture.v1, texture.v1};
     for (int row = 0; row < 3; ++row)
         for (int col = 0; col < 3; ++col) {
             if (xs[col + 1] <= xs[col] || ys[row + 1] <= ys[row]) continue;
@@ -121,7 +124,7 @@ void OverlayRenderer::AddRect(const OverlayRect& r) {
                              Vector2(us[col + 1], vs[row + 1]), Vector2(us[col], vs[row + 1])},
                             r.color);
         }
-    Close(texture.id, false);
+    Close(texture.id);
 }
 
 void OverlayRenderer::AddText(const OverlayText& t) {
@@ -144,7 +147,7 @@ void OverlayRenderer::AddText(const OverlayText& t) {
                         {q.uvMin, Vector2(q.uvMax.x, q.uvMin.y), q.uvMax, Vector2(q.uvMin.x, q.uvMax.y)},
                         q.color);
     }
-    Close(atlas_.texture(), true);
+    Close(atlas_.texture());
 }
 
 } // namespace engine

@@ -1,5 +1,6 @@
 // Draws the frame's overlay list over the world in screen pixels (origin bottom left), in list order,
-// with clip rectangles as scissor boxes.
+// with clip rectangles as scissor boxes. It draws with the mesh program in the world's transparent state
+// (blended, depth tested, no depth written) on the near plane, where every depth test passes.
 #pragma once
 #include "engine/render/GlProgram.h"
 #include "engine/render/GlyphAtlas.h"
@@ -13,7 +14,7 @@ namespace engine {
 
 class OverlayRenderer {
   public:
-    OverlayRenderer(GlProgram& streamProgram, TextureCache& textures, GlyphAtlas& atlas);
+    OverlayRenderer(GlProgram& meshProgram, TextureCache& textures, GlyphAtlas& atlas);
     void Draw(const OverlayDrawList& list, int width, int height);
 
   private:
@@ -22,13 +23,12 @@ class OverlayRenderer {
         GLint first;
         GLsizei count;
         GLuint texture;
-        bool alphaTexture;
         ScreenRect clip;
     };
 
     void AddRect(const OverlayRect& rect);
     void AddText(const OverlayText& text);
-    void Close(GLuint texture, bool alphaTexture);
+    void Close(GLuint texture);
 
     GlProgram& program_;
     TextureCache& textures_;

@@ -63,10 +63,9 @@ const std::string& SpriteTexture(const SpriteRenderer& s) {
 
 } // namespace
 
-SceneRenderer::SceneRenderer(GlProgram& meshProgram, GlProgram& plainProgram, GlProgram& streamProgram,
-                             TextureCache& textures, GlyphAtlas& atlas)
-    : meshProgram_(meshProgram), plainProgram_(plainProgram), streamProgram_(streamProgram),
-      textures_(textures), atlas_(atlas) {
+SceneRenderer::SceneRenderer(GlProgram& meshProgram, GlProgram& plainProgram, TextureCache& textures,
+                             GlyphAtlas& atlas)
+    : meshProgram_(meshProgram), plainProgram_(plainProgram), textures_(textures), atlas_(atlas) {
     glGenBuffers(1, &instanceBuffer_);
 }
 
@@ -124,12 +123,11 @@ void SceneRenderer::AddState(Renderer::Kind kind, const std::string& texture, bo
         return mesh(true, textures_.Bind(texture.empty() ? kParticleTexture : texture, false), false);
     case Renderer::Kind::Line:
     case Renderer::Kind::Trail:
-        states.insert({Pass::Transparent, nullptr, textures_.Bind(texture, true)});
+        states.insert({Pass::Transparent, &meshProgram_, textures_.Bind(texture, true)});
         return;
     case Renderer::Kind::Text:
         if (FontFace::Regular())
-            states.insert(
-                {Pass::Transparent, nullptr, {atlas_.texture(), textures_.Sampler(false)}, false, true});
+            states.insert({Pass::Transparent, &meshProgram_, {atlas_.texture(), textures_.Sampler(false)}});
         return;
     }
 }
@@ -348,8 +346,7 @@ void SceneRenderer::AddStrip(const std::vector<StripPoint>& p, const Material& m
                         {a.color, b.color, b.color, a.color});
         depth += Depth(a.position);
     }
-    AddStreamItem(first, order, depth / static_cast<float>(n - 1), textures_.Bind(material.texture, true),
-                  false);
+    AddStreamItem(first, order, depth / static_cast<float>(n - 1), textures_.Bind(material.texture, true));
 }
 
 void SceneRenderer::AddText(TextMesh& text) {
@@ -380,16 +377,14 @@ void SceneRenderer::AddText(TextMesh& text) {
                          Vector2(q.uvMax.x, q.uvMax.y), Vector2(q.uvMin.x, q.uvMax.y)},
                         q.color);
     AddStreamItem(first, text.sortingOrder, Depth(Vector3(model[3])),
-                  TextureBinding{atlas_.texture(), textures_.Sampler(false)}, true);
+                  TextureBinding{atlas_.texture(), textures_.Sampler(false)});
 }
 
-void SceneRenderer::AddStreamItem(GLint first, int order, float depth, TextureBinding texture,
-                                  bool alphaTexture) {
+void SceneRenderer::AddStreamItem(GLint first, int order, float depth, TextureBinding texture) {
     Transparent t{};
     t.order = order;
     t.depth = depth;
     t.texture = texture;
-    t.alphaTexture = alphaTexture;
     t.first = first;
     t.count = stream_.size() - first;
     transparent_.push_back(t);
@@ -406,13 +401,6 @@ void SceneRenderer::UseMeshProgram(GlProgram& program) {
     glUniform3fv(program.Uniform("u_lightColor"), 1, glm::value_ptr(Lighting::kLightColor));
     glUniform3fv(program.Uniform("u_ambient"), 1, glm::value_ptr(Lighting::kAmbient));
     glUniform1i(program.Uniform("u_texture"), 0);
-}
-
-void SceneRenderer::UseStreamProgram() {
-    streamProgram_.Use();
-    glUniformMatrix4fv(streamProgram_.Uniform("u_viewProjection"), 1, GL_FALSE,
-                       glm::value_ptr(viewProjection_));
-    glUniform1i(streamProgram_.Uniform("u_texture"), 0);
 }
 
 void SceneRenderer::DrawInstances(GpuMesh& mesh, TextureBinding texture, GLintptr byteOffset, GLsizei count) {
@@ -486,9 +474,8 @@ void SceneRenderer::DrawTransparent(GLintptr transparentBase) {
             i = end;
             continue;
         }
-        if (current != &streamProgram_) UseStreamProgram();
-        current = &streamProgram_;
-        glUniform1i(streamProgram_.Uniform("u_alphaTexture"), t.alphaTexture ? 1 : 0);
+        if (current != &meshProgram_) UseMeshProgram(meshProgram_);
+        current = &meshProgram_;
         t.texture.Bind();
         stream_.Draw(t.first, t.count);
         ++i;

@@ -32,21 +32,20 @@ struct TemplateNode;
 class SceneRenderer {
   public:
     // plainProgram is the mesh program without a texture, used for instances on the white texture.
-    SceneRenderer(GlProgram& meshProgram, GlProgram& plainProgram, GlProgram& streamProgram,
-                  TextureCache& textures, GlyphAtlas& atlas);
+    SceneRenderer(GlProgram& meshProgram, GlProgram& plainProgram, TextureCache& textures, GlyphAtlas& atlas);
     ~SceneRenderer();
     SceneRenderer(const SceneRenderer&) = delete;
     SceneRenderer& operator=(const SceneRenderer&) = delete;
 
     // One pipeline state a frame draws in: blending and depth by pass, the program, the texture with its
-    // sampler, back-face culling. A software driver builds code for each on its first draw.
+    // sampler, back-face culling. A software driver builds code for each on its first draw. The overlay
+    // draws in the transparent pass's state.
     struct DrawState {
-        enum class Pass { Opaque, Transparent, Overlay };
+        enum class Pass { Opaque, Transparent };
         Pass pass;
-        GlProgram* program; // null: the vertex stream (lines, trails, text, the overlay)
+        GlProgram* program;
         TextureBinding texture;
         bool cull = false;
-        bool alphaTexture = false; // the stream reads only the texture's alpha (glyphs)
         auto operator<=>(const DrawState&) const = default;
     };
 
@@ -72,7 +71,6 @@ class SceneRenderer {
         GpuMesh* mesh = nullptr;
         TextureBinding texture;
         InstanceData instance{};
-        bool alphaTexture = false;
         GLint first = 0;
         GLsizei count = 0;
     };
@@ -92,7 +90,7 @@ class SceneRenderer {
     void AddTrail(TrailRenderer& trail);
     void AddText(TextMesh& text);
     void AddStrip(const std::vector<StripPoint>& points, const Material& material, int order);
-    void AddStreamItem(GLint first, int order, float depth, TextureBinding texture, bool alphaTexture);
+    void AddStreamItem(GLint first, int order, float depth, TextureBinding texture);
     void AddState(Renderer::Kind kind, const std::string& texture, bool transparent, bool builtin,
                   std::set<DrawState>& states);
     void AddInstance(GpuMesh& mesh, TextureBinding texture, const InstanceData& instance, bool transparent,
@@ -105,14 +103,14 @@ class SceneRenderer {
     void DrawOpaque();
     void DrawScenery();
     void DrawTransparent(GLintptr transparentBase);
-    void UseMeshProgram(GlProgram& program);
+    // The program for meshes on texture: on the white texture the one that skips the fetch, a large share
+    // of software GL's per-pixel work. The vertex stream always samples (pictures, glyphs).
     GlProgram& MeshProgramFor(TextureBinding texture);
-    void UseStreamProgram();
+    void UseMeshProgram(GlProgram& program);
     void DrawInstances(GpuMesh& mesh, TextureBinding texture, GLintptr byteOffset, GLsizei count);
 
     GlProgram& meshProgram_;
     GlProgram& plainProgram_;
-    GlProgram& streamProgram_;
     TextureCache& textures_;
     GlyphAtlas& atlas_;
     MeshCache meshes_;

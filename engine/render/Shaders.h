@@ -4,7 +4,9 @@
 namespace engine::shaders {
 
 // Instanced meshes: per-instance model and normal matrices, colour, emission (a = 1 when lit) and
-// texture tiling. One directional light plus ambient, evaluated per vertex.
+// texture tiling. One directional light plus ambient, evaluated per vertex. Triangles built on the CPU
+// (lines, trails, text, the overlay) go through it too, as one unlit identity instance: a software
+// driver builds code for each program and state it meets, so fewer programs start sooner.
 inline constexpr const char* kMeshVertex = R"(#version 300 es
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec3 a_normal;
@@ -55,35 +57,6 @@ in vec4 v_color;
 out vec4 o_color;
 void main() {
     o_color = v_color;
-}
-)";
-
-// Pre-built triangles (lines, trails, text, overlay): position, texture coordinate, colour.
-inline constexpr const char* kStreamVertex = R"(#version 300 es
-layout(location = 0) in vec3 a_position;
-layout(location = 1) in vec2 a_uv;
-layout(location = 2) in vec4 a_color;
-uniform mat4 u_viewProjection;
-out vec4 v_color;
-out vec2 v_uv;
-void main() {
-    gl_Position = u_viewProjection * vec4(a_position, 1.0);
-    v_color = a_color;
-    v_uv = a_uv;
-}
-)";
-
-// u_alphaTexture: the texture is glyph coverage in the red channel.
-inline constexpr const char* kStreamFragment = R"(#version 300 es
-precision mediump float;
-uniform sampler2D u_texture;
-uniform bool u_alphaTexture;
-in vec4 v_color;
-in vec2 v_uv;
-out vec4 o_color;
-void main() {
-    vec4 t = texture(u_texture, v_uv);
-    o_color = u_alphaTexture ? vec4(v_color.rgb, v_color.a * t.r) : v_color * t;
 }
 )";
 

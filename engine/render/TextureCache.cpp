@@ -1,13 +1,14 @@
 #include "engine/render/TextureCache.h"
 
-#include "engine/core/Log.h"
 #include "engine/core/AssetPath.h"
+#include "engine/core/Log.h"
 
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_ONLY_PNG
 #include <stb_image.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <vector>
 
@@ -16,6 +17,13 @@ namespace engine {
 namespace {
 
 constexpr int kCircleSize = 128;
+
+int PowerOfTwoAtLeast(int n) {
+    int p = 1;
+    while (p < n)
+        p *= 2;
+    return p;
+}
 
 Texture Upload(int width, int height, const unsigned char* rgba) {
     GLuint texture = 0;
@@ -53,6 +61,27 @@ GLuint MakeSampler(GLenum wrap) {
     return sampler;
 }
 
+// The picture in the bottom-left corner of a power-of-two texture, its last column and row repeated to
+// the texture's edges: sampled clamped inside the picture's extent, it reads as the picture alone.
+Texture UploadPadded(int width, int height, const unsigned char* rgba) {
+    const int paddedWidth = PowerOfTwoAtLeast(width), paddedHeight = PowerOfTwoAtLeast(height);
+    if (paddedWidth == width && paddedHeight == height) return Upload(width, height, rgba);
+    std::vector<unsigned char> pixels(static_cast<size_t>(paddedWidth) * paddedHeight * 4);
+    for (int y = 0; y < paddedHeight; ++y) {
+        const unsigned char* row = rgba + static_cast<size_t>(std::min(y, height - 1)) * width * 4;
+        unsigned char* out = &pixels[static_cast<size_t>(y) * paddedWidth * 4];
+        std::copy_n(row, static_cast<size_t>(width) * 4, out);
+        for (int x = width; x < paddedWidth; ++x)
+            std::copy_n(row + static_cast<size_t>(width - 1) * 4, 4, out + static_cast<size_t>(x) * 4);
+    }
+    Texture texture = Upload(paddedWidth, paddedHeight, pixels.data());
+    texture.width = width;
+    texture.height = height;
+    texture.u1 = static_cast<float>(width) / static_cast<float>(paddedWidth);
+    texture.v1 = static_cast<float>(height) / static_cast<float>(paddedHeight);
+    return texture;
+}
+
 } // namespace
 
 void TextureBinding::Bind() const {
@@ -69,18 +98,37 @@ TextureCache::~TextureCache() {
     glDeleteSamplers(1, &repeat_);
     glDeleteSamplers(1, &clamp_);
     glDeleteTextures(1, &white_.id);
-    for (auto& [name, texture] : textures_)
-        if (texture.id != white_.id) glDeleteTextures(1, &texture.id);
+    for (const auto* cache : {&textures_, &padded_})
+        for (auto& [name, texture] : *cache)
+            if (texture.id != white_.id) glDeleteTextures(1, &texture.id);
 }
 
 const Texture& TextureCache::Get(const std::string& name) {
     if (name.empty()) return white_;
     auto it = textures_.find(name);
     if (it != textures_.end()) return it->second;
-    return textures_[name] = Load(name);
+    return textures_[name] = Load(name, false);
 }
 
-Texture TextureCache::Load(const std::string& name) {
+const Texture& TextureCache::Picture(const std::string& name) {
+    if (name.empty()) return white_;
+    if (auto it = padded_.find(name); it != padded_.end()) return it->second;
+    auto plain = textures_.find(name);
+    if (plain != textures_.end() && std::has_single_bit(static_cast<unsigned>(plain->second.width)) &&
+        std::has_single_bit(static_cast<unsigned>(plain->second.height)))
+        return plain->second;
+    Texture texture = Load(name, true);
+    // Already of power-of-two sides (or not loaded): the plain texture serves both ways.
+    if (texture.u1 == 1 && texture.v1 == 1) return textures_.emplace(name, texture).first->second;
+    return padded_[name] = texture;
+}
+
+TextureBinding TextureCache::Bind(const std::string& name, bool repeat) {
+    const Texture& texture = Get(name);
+    return {texture.id, Sampler(repeat && (texture.width > 1 || texture.height > 1))};
+}
+
+Texture TextureCache::Load(const std::string& name, bool padded) {
     if (name == "Circle") return MakeCircle();
     if (!AssetPath::IsSafe(name)) {
         Log::Warning("Texture \"{}\" is not a content path; drawing plain colour", name);
@@ -95,7 +143,7 @@ Texture TextureCache::Load(const std::string& name) {
         Log::Warning("Texture {}: {}; drawing plain colour", file, stbi_failure_reason());
         return white_;
     }
-    Texture texture = Upload(width, height, pixels);
+    Texture texture = padded ? UploadPadded(width, height, pixels) : Upload(width, height, pixels);
     stbi_image_free(pixels);
     return texture;
 }

@@ -11,7 +11,8 @@ namespace engine {
 
 struct Texture {
     GLuint id = 0;
-    int width = 1, height = 1; // texels
+    int width = 1, height = 1; // texels of the picture
+    float u1 = 1, v1 = 1;      // its far edges in texture coordinates: below 1 where padded (Picture)
 };
 
 // A texture with the sampler to read it through: repeating for tiled materials and lines, clamped for
@@ -30,16 +31,21 @@ class TextureCache {
     TextureCache& operator=(const TextureCache&) = delete;
 
     const Texture& Get(const std::string& name);
+    // The same picture for drawing clamped (the overlay), its sides padded to powers of two by repeating
+    // its edge texels: read through u1, v1 it looks the same, and a software driver draws it with the
+    // code it already has for every other picture.
+    const Texture& Picture(const std::string& name);
     const Texture& white() const { return white_; }
-    TextureBinding Bind(const std::string& name, bool repeat) { return {Get(name).id, Sampler(repeat)}; }
+    // A single texel reads the same either way, so it always takes the clamped sampler: one state less.
+    TextureBinding Bind(const std::string& name, bool repeat);
     GLuint Sampler(bool repeat) const { return repeat ? repeat_ : clamp_; }
 
   private:
-    Texture Load(const std::string& name);
+    Texture Load(const std::string& name, bool padded);
 
     Texture white_;
     GLuint repeat_ = 0, clamp_ = 0;
-    std::unordered_map<std::string, Texture> textures_;
+    std::unordered_map<std::string, Texture> textures_, padded_;
 };
 
 } // namespace engine

@@ -1,18 +1,15 @@
-// Triangles built on the CPU each frame (lines, trails, text, overlay), uploaded once and drawn by range.
+// Triangles built on the CPU each frame (lines, trails, text, overlay), uploaded once and drawn by range
+// with the mesh program: mesh vertices facing the camera, drawn as one identity instance, so that the
+// driver fetches them with the same code as meshes.
 #pragma once
 #include "engine/core/MathTypes.h"
+#include "engine/render/MeshCache.h"
 
 #include <GLES3/gl3.h>
 
 #include <vector>
 
 namespace engine {
-
-struct StreamVertex {
-    Vector3 position;
-    Vector2 uv;
-    Color color;
-};
 
 class VertexStream {
   public:
@@ -30,8 +27,8 @@ class VertexStream {
     void Draw(GLint first, GLsizei count) const;
 
   private:
-    std::vector<StreamVertex> vertices_;
-    GLuint vao_ = 0, vbo_ = 0;
+    std::vector<MeshVertex> vertices_;
+    GLuint vao_ = 0, vbo_ = 0, instance_ = 0;
 };
 
 } // namespace engine

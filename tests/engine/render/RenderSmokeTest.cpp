@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <stb_image.h>
 #include <unistd.h>
+#include <vector>
 
 namespace engine::test {
 namespace {
@@ -257,6 +258,52 @@ TEST_F(RenderSmokeTest, TexturesComeFromContentPngsTheRightWayUp) {
     std::filesystem::remove_all(dir);
     EXPECT_TRUE(Near(image.Pixel(kWidth / 2, kHeight / 2 + 20), {255, 0, 0}, 2));
     EXPECT_TRUE(Near(image.Pixel(kWidth / 2, kHeight / 2 - 20), {0, 255, 0}, 2));
+}
+
+// Pictures whose sides are not powers of two are padded for the overlay; drawn, the padding must not
+// show: three stripes stretched over 90 pixels are 30 pixels each, ending on the last one.
+struct StripeCase {
+    const char* name;
+    int width, height; // 3×1 runs left to right, 1×3 bottom to top
+};
+
+const StripeCase kStripes[] = {{"wide", 3, 1}, {"tall", 1, 3}};
+
+TEST_F(RenderSmokeTest, OverlayPicturesOfAnySizeShowWhole) {
+    auto dir = std::filesystem::temp_directory_path() / ("norix-stripes-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir / "ui");
+    const std::string content = ContentPaths::ContentDir();
+    ContentPaths::SetContentDir(dir.string());
+    const Rgb bands[] = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}};
+    for (const StripeCase& c : kStripes) {
+        SCOPED_TRACE(c.name);
+        // Written top row first: the tall picture's first band is its bottom one.
+        std::vector<unsigned char> pixels;
+        for (int i = 0; i < 3; ++i) {
+            const Rgb& b = bands[c.height == 3 ? 2 - i : i];
+            pixels.insert(pixels.end(), {static_cast<unsigned char>(b.r), static_cast<unsigned char>(b.g),
+                                         static_cast<unsigned char>(b.b), 255});
+        }
+        const std::string name = std::string("ui/") + c.name;
+        ASSERT_TRUE(stbi_write_png((dir / (name + ".png")).c_str(), c.width, c.height, 4, pixels.data(),
+                                   c.width * 4));
+        rt_.Step(1.0f / 60);
+        OverlayRect picture;
+        picture.rect = {20, 20, 90, 90};
+        picture.color = {1, 1, 1, 1};
+        picture.sprite = name;
+        OverlaySystem::List().AddRect(picture);
+        Picture image = Frame();
+        for (int i = 0; i < 3; ++i) {
+            const int along = 20 + 15 + 30 * i;
+            auto p = c.width == 3 ? image.Pixel(along, 65) : image.Pixel(65, along);
+            EXPECT_TRUE(Near(p, bands[i], 8))
+                << "band " << i << ": " << int(p[0]) << "," << int(p[1]) << "," << int(p[2]);
+        }
+        EXPECT_TRUE(Near(c.width == 3 ? image.Pixel(109, 65) : image.Pixel(65, 109), bands[2], 2));
+    }
+    ContentPaths::SetContentDir(content);
+    std::filesystem::remove_all(dir);
 }
 
 TEST_F(RenderSmokeTest, ScreenshotWritesAPngOfTheFrame) {

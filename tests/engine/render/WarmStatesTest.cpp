@@ -48,14 +48,13 @@ TEST_F(RenderFixture, StatesReadFromATemplateAreThoseItsBuiltRenderersDrawIn) {
     RegisterCoreTypes(registry);
     if (!registry.Has("MeshRenderer")) RegisterRenderTypes(registry);
     std::string log;
-    GlProgram mesh, plain, stream;
+    GlProgram mesh, plain;
     ASSERT_TRUE(mesh.Build(shaders::kMeshVertex, shaders::kMeshFragment, log) &&
-                plain.Build(shaders::kMeshVertex, shaders::kMeshFragmentPlain, log) &&
-                stream.Build(shaders::kStreamVertex, shaders::kStreamFragment, log))
+                plain.Build(shaders::kMeshVertex, shaders::kMeshFragmentPlain, log))
         << log;
     TextureCache textures;
     GlyphAtlas atlas;
-    SceneRenderer scene(mesh, plain, stream, textures, atlas);
+    SceneRenderer scene(mesh, plain, textures, atlas);
 
     for (const RendererCase& c : kRenderers) {
         SCOPED_TRACE(c.name);
