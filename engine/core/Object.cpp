@@ -2,20 +2,15 @@
 
 namespace engine {
 
-namespace {
-struct Slot {
-    Object* object = nullptr;
-    uint32_t generation = 0;
-};
-struct Table {
+struct Object::Table {
     std::vector<Slot> slots{Slot{}}; // slot 0 is never used, so a zeroed Ref is empty
     std::vector<uint32_t> free;
 };
-Table& table() {
+
+Object::Table& Object::table() {
     static Table t;
     return t;
 }
-} // namespace
 
 Object::Object() {
     Table& t = table();
@@ -25,6 +20,8 @@ Object::Object() {
     } else {
         slot_ = static_cast<uint32_t>(t.slots.size());
         t.slots.push_back({});
+        slots_ = t.slots.data();
+        slotCount_ = static_cast<uint32_t>(t.slots.size());
     }
     Slot& s = t.slots[slot_];
     s.object = this;
@@ -35,12 +32,6 @@ Object::~Object() {
     Table& t = table();
     t.slots[slot_].object = nullptr;
     t.free.push_back(slot_);
-}
-
-bool Object::Alive(uint32_t slot, uint32_t generation) {
-    const Table& t = table();
-    return slot != 0 && slot < t.slots.size() && t.slots[slot].generation == generation &&
-           t.slots[slot].object != nullptr;
 }
 
 } // namespace engine

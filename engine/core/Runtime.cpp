@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 
 #include <algorithm>
+#include <atomic>
 #include <filesystem>
 
 namespace engine {
@@ -42,7 +43,13 @@ Runtime::~Runtime() {
     }
     objects_.clear();
     systems_.clear();
+    systemSlots_.clear();
     current = previous_;
+}
+
+size_t Runtime::NextSystemId() {
+    static std::atomic<size_t> next{0};
+    return next++;
 }
 
 Runtime& Runtime::Current() {

@@ -11,7 +11,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <typeindex>
 #include <unordered_map>
 #include <vector>
 
@@ -68,15 +67,17 @@ class Runtime {
     GameObject* Find(const std::string& name) const;
 
     template <class S> S& GetSystem() {
-        auto it = systemIndex_.find(typeid(S));
-        if (it != systemIndex_.end()) return static_cast<S&>(*systems_[it->second]);
+        if (S* s = FindSystem<S>()) return *s;
+        // A system's constructor may ask for others: they come first.
         systems_.push_back(std::make_unique<S>());
-        systemIndex_[typeid(S)] = systems_.size() - 1;
+        size_t id = SystemId<S>();
+        if (systemSlots_.size() <= id) systemSlots_.resize(id + 1);
+        systemSlots_[id] = systems_.back().get();
         return static_cast<S&>(*systems_.back());
     }
     template <class S> S* FindSystem() const {
-        auto it = systemIndex_.find(typeid(S));
-        return it == systemIndex_.end() ? nullptr : static_cast<S*>(systems_[it->second].get());
+        size_t id = SystemId<S>();
+        return id < systemSlots_.size() ? static_cast<S*>(systemSlots_[id]) : nullptr;
     }
 
     RoutineScheduler& routines() { return routines_; }
@@ -119,6 +120,13 @@ class Runtime {
     bool HasInvokes(const Behaviour& owner) const;
 
   private:
+    // A small number per system type, handed out on first use.
+    static size_t NextSystemId();
+    template <class S> static size_t SystemId() {
+        static const size_t id = NextSystemId();
+        return id;
+    }
+
     struct Pending {
         Ref<Object> target;
         double time;
@@ -155,7 +163,8 @@ class Runtime {
     std::vector<Pending> pendingDestroys_;
     std::vector<InvokeEntry> invokes_;
     std::vector<std::unique_ptr<System>> systems_;
-    std::unordered_map<std::type_index, size_t> systemIndex_;
+    // By SystemId: per-frame code asks for systems far too often to hash type names.
+    std::vector<System*> systemSlots_;
     RoutineScheduler routines_;
     Project project_;
     double fixedAccumulator_ = 0;

@@ -55,7 +55,12 @@ Vector3 Transform::TransformPoint(const Vector3& p) const {
 }
 
 Vector3 Transform::InverseTransformPoint(const Vector3& p) const {
-    return Vector3(glm::inverse(localToWorldMatrix()) * Vector4(p, 1));
+    uint64_t v = hierarchyVersion();
+    if (v != worldInverseVersion_) {
+        worldInverse_ = glm::inverse(localToWorldMatrix());
+        worldInverseVersion_ = v;
+    }
+    return Vector3(worldInverse_ * Vector4(p, 1));
 }
 
 void Transform::SetPosition(const Vector3& p) {
@@ -86,6 +91,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     bool wasActive = gameObject().activeInHierarchy();
     if (parent_) parent_->DetachChild(this);
     parent_ = newParent;
+    ++reparentCounter_;
     if (parent_) parent_->children_.push_back(this);
     if (worldPositionStays) {
         SetPosition(wp);

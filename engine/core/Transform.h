@@ -60,6 +60,8 @@ class Transform : public Component {
     uint64_t hierarchyVersion() const;
     // The newest version handed out to any transform: unchanged means nothing moved anywhere.
     static uint64_t latestVersion() { return versionCounter_; }
+    // Grows whenever any transform gets a new parent: unchanged means every tree kept its shape.
+    static uint64_t reparentCount() { return reparentCounter_; }
 
   private:
     friend class GameObject;
@@ -74,12 +76,15 @@ class Transform : public Component {
     std::vector<Transform*> children_;
     uint64_t version_ = 1;
     static inline uint64_t versionCounter_ = 1;
+    static inline uint64_t reparentCounter_ = 0;
     // World placement as last computed, valid while hierarchyVersion() is unchanged: per-frame code
     // asks for it far more often than anything moves.
     mutable Matrix4 worldMatrix_{1.0f};
     mutable Quaternion worldRotation_{1, 0, 0, 0};
+    mutable Matrix4 worldInverse_{1.0f}; // moving a child by a world position inverts its parent's
     mutable uint64_t worldMatrixVersion_ = 0;
     mutable uint64_t worldRotationVersion_ = 0;
+    mutable uint64_t worldInverseVersion_ = 0;
 };
 
 } // namespace engine

@@ -16,6 +16,7 @@
 #include <btBulletDynamicsCommon.h>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <unordered_map>
 
 namespace engine {
@@ -44,12 +45,16 @@ bool Finite(const Quaternion& q) {
     return std::isfinite(q.w) && std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z);
 }
 
-// Where a collider's shape sits: its world centre, turned with its object.
+// Where a collider's shape sits: its world centre, turned with its object. Empty when either is not
+// finite; each is worked out once, as code moving objects makes this a per-step call.
+std::optional<btTransform> FinitePose(const Collider& c) {
+    Vector3 p = c.worldCenter();
+    Quaternion q = c.transform().rotation();
+    if (!math::IsFinite(p) || !Finite(q)) return std::nullopt;
+    return Pose(p, q);
+}
 btTransform ColliderPose(const Collider& c) {
     return Pose(c.worldCenter(), c.transform().rotation());
-}
-bool FinitePose(const Collider& c) {
-    return math::IsFinite(c.worldCenter()) && Finite(c.transform().rotation());
 }
 
 Vector3 LinearFreedom(RigidbodyConstraints c) {
@@ -198,13 +203,18 @@ struct PhysicsWorld::Impl : BulletScene::IntegrationHooks {
     // Follows transforms moved by code: teleports bodies, moves static colliders, notices new parents
     // and new scales.
     void Push() {
+        // A collider's body changes only with a new parent somewhere or with bodies coming and going
+        // (those reset its version to 0); moving alone keeps it.
+        bool reparented = Transform::reparentCount() != pushedReparents;
+        pushedReparents = Transform::reparentCount();
         for (auto& up : colliders) {
             ColliderEntry& e = *up;
             Transform& t = e.collider->transform();
             uint64_t v = t.hierarchyVersion();
             if (v == e.version) continue;
+            bool ownerUnknown = reparented || e.version == 0;
             e.version = v;
-            BodyEntry* owner = FindOwner(*e.collider);
+            BodyEntry* owner = ownerUnknown ? FindOwner(*e.collider) : e.body;
             if (owner != e.body) {
                 Reassign(e, owner);
             } else if (t.lossyScale() != e.scale) {
@@ -225,14 +235,15 @@ struct PhysicsWorld::Impl : BulletScene::IntegrationHooks {
     }
 
     void PlaceStandalone(ColliderEntry& e) {
-        if (!FinitePose(*e.collider)) {
+        std::optional<btTransform> pose = FinitePose(*e.collider);
+        if (!pose) {
             if (!e.warnedPlacement)
                 Log::Warning("\"{}\": collider placed at a non-finite position; it stays where it was",
                              e.collider->name());
             e.warnedPlacement = true;
             return;
         }
-        BulletScene::Place(*e.object, ColliderPose(*e.collider));
+        BulletScene::Place(*e.object, *pose);
         scene.world().updateSingleAabb(e.object.get());
     }
 
@@ -302,7 +313,7 @@ struct PhysicsWorld::Impl : BulletScene::IntegrationHooks {
         object->setFriction(kFriction);
         // Static objects sleep so that Bullet leaves their bounds alone; triggers riding a body stay awake.
         object->forceActivationState(e.body ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
-        if (FinitePose(c)) object->setWorldTransform(ColliderPose(c));
+        if (std::optional<btTransform> pose = FinitePose(c)) object->setWorldTransform(*pose);
         scene.Add(*object, e);
         e.object = std::move(object);
     }
@@ -561,6 +572,7 @@ struct PhysicsWorld::Impl : BulletScene::IntegrationHooks {
     bool hitTriggers;
     bool structureDirty = false;
     uint64_t syncedVersion = 0;
+    uint64_t pushedReparents = 0;
 };
 
 PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>(Runtime::Current().project())) {}

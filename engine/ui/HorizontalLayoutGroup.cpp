@@ -19,7 +19,8 @@ void HorizontalLayoutGroup::OnEnable() {
 }
 
 void HorizontalLayoutGroup::LateUpdate() {
-    if (Signature() != built_) Rebuild();
+    Signature(signature_);
+    if (signature_ != built_) Rebuild();
 }
 
 void HorizontalLayoutGroup::Rebuild() {
@@ -48,14 +49,14 @@ void HorizontalLayoutGroup::Rebuild() {
         rt->anchoredPosition = {x + size.x * rt->pivot.x, y + size.y * rt->pivot.y};
         x += size.x + spacing;
     }
-    built_ = Signature();
+    Signature(built_);
 }
 
 // Everything a rebuild depends on; any change means the row must be placed again.
-std::vector<double> HorizontalLayoutGroup::Signature() const {
+void HorizontalLayoutGroup::Signature(std::vector<double>& s) const {
     ElementLayout own = ElementLayout::Of(gameObject());
-    std::vector<double> s{own.size.x,    own.size.y,  spacing,        padding.left,
-                          padding.right, padding.top, padding.bottom, static_cast<double>(childAlignment)};
+    s.assign({own.size.x, own.size.y, spacing, padding.left, padding.right, padding.top, padding.bottom,
+              static_cast<double>(childAlignment)});
     for (Transform* t : transform().children()) {
         auto* rt = t->gameObject().GetComponent<RectTransform>();
         if (!rt) continue;
@@ -65,7 +66,6 @@ std::vector<double> HorizontalLayoutGroup::Signature() const {
                            rt->pivot.y, rt->anchoredPosition.x, rt->anchoredPosition.y, rt->sizeDelta.x,
                            rt->sizeDelta.y});
     }
-    return s;
 }
 
 } // namespace engine

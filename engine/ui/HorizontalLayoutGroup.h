@@ -27,8 +27,9 @@ class HorizontalLayoutGroup : public Behaviour {
     void LateUpdate() override;
 
   private:
-    std::vector<double> Signature() const;
+    void Signature(std::vector<double>& out) const;
     std::vector<double> built_;
+    std::vector<double> signature_; // this frame's, kept to reuse its storage
 };
 
 } // namespace engine

@@ -1,10 +1,14 @@
-// Every shipped replay completes its level, and broken replays are refused with a usage error.
+// Every shipped replay completes its level in the end state stored for it, and broken replays are refused
+// with a usage error.
 #include "App.h"
+#include "StateDigest.h"
 #include "engine/core/ContentPaths.h"
 
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <map>
+#include <spdlog/fmt/fmt.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -28,10 +32,34 @@ int RunReplay(const std::string& file, std::optional<int> level = std::nullopt) 
     return app.Run();
 }
 
+// "Normal/Level 00.replay d6ca2b5b82e92692": each replay, relative to content/replays, and the hash of its
+// end state, so that a change to the simulation shows in the level it touches.
+std::map<std::string, std::string> StoredEndStates() {
+    std::map<std::string, std::string> hashes;
+    std::ifstream stored(fs::path(NORIX_TEST_DATA) / "app" / "replay-states.txt");
+    for (std::string line; std::getline(stored, line);)
+        if (auto space = line.rfind(' '); space != std::string::npos)
+            hashes[line.substr(0, space)] = line.substr(space + 1);
+    return hashes;
+}
+
 class ShippedReplay : public testing::TestWithParam<std::string> {};
 
-TEST_P(ShippedReplay, CompletesItsLevel) {
-    EXPECT_EQ(RunReplay(GetParam()), 0);
+TEST_P(ShippedReplay, CompletesItsLevelInItsStoredEndState) {
+    Options options;
+    options.headless = true;
+    options.replay = GetParam();
+    App app(options);
+    ASSERT_EQ(app.Run(), 0);
+    const std::string name =
+        fs::relative(GetParam(), fs::path(NORIX_SOURCE_CONTENT) / "replays").generic_string();
+    const std::string hash = fmt::format("{:016x}", StateDigest::Hash(app.finalState()));
+    const auto stored = StoredEndStates();
+    auto it = stored.find(name);
+    ASSERT_NE(it, stored.end()) << "no end state stored for it; the line is: " << name << " " << hash;
+    EXPECT_EQ(hash, it->second) << "the line for a change meant to alter it: " << name << " " << hash
+                                << "\nend state:\n"
+                                << app.finalState();
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, ShippedReplay, testing::ValuesIn(ShippedReplays()),

@@ -333,6 +333,46 @@ INSTANTIATE_TEST_SUITE_P(Cases, Riding,
                                            RideCase{"Down", {0, -2, 0}, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A collider moved by code keeps the body it had until a parent changes; then it belongs to the body
+// of its new tree, and leaving a body's tree makes it static again.
+struct ReparentCase {
+    const char* name;
+    bool startsUnderBody;
+    bool endsUnderBody;
+};
+
+class Reparenting : public Motion, public ::testing::WithParamInterface<ReparentCase> {};
+
+TEST_P(Reparenting, AMovedColliderBelongsToTheBodyOfItsNewParent) {
+    const ReparentCase& c = GetParam();
+    auto* carrier = Box("carrier", Vector3(0, 0, 0), Vector3(1));
+    engine::Rigidbody* body = Body(*carrier, true);
+    auto* block = Box("block", Vector3(5, 0, 0), Vector3(1), false,
+                      c.startsUnderBody ? &carrier->transform() : nullptr);
+    for (int i = 0; i < 5; ++i) {
+        // Moved every step, so that the physics world sees its transform change before the new parent.
+        block->transform().SetPosition(Vector3(5, 0.01f * static_cast<float>(i), 0));
+        Steps(1);
+    }
+    block->transform().SetParent(c.endsUnderBody ? &carrier->transform() : nullptr);
+    Steps(1);
+    carrier->transform().SetPosition(Vector3(0, 3, 0));
+    Steps(1);
+
+    engine::RaycastHit hit;
+    float expectedY = c.endsUnderBody ? 3.04f : 0.04f;
+    ASSERT_TRUE(engine::Physics::Raycast(Vector3(5, 10, 0), Vector3(0, -1, 0), hit));
+    EXPECT_EQ(hit.collider, block);
+    EXPECT_EQ(hit.rigidbody, c.endsUnderBody ? body : nullptr);
+    EXPECT_NEAR(hit.point.y, expectedY + 0.5f, 1e-3f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Reparenting,
+                         ::testing::Values(ReparentCase{"JoinsABody", false, true},
+                                           ReparentCase{"LeavesABody", true, false},
+                                           ReparentCase{"StaysWithItsBody", true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(Motion, KinematicBodyStaysWhereCodePutsIt) {
     Cube cube = MakeCube("cube", Vector3(0, 5, 0));
     cube.rb->SetVelocity(Vector3(1, 1, 1));
