@@ -2,7 +2,6 @@
 
 #include "engine/core/Camera.h"
 #include "engine/core/Runtime.h"
-#include "engine/render/InstanceData.h"
 #include "engine/render/MeshCache.h"
 #include "engine/render/OverlaySystem.h"
 #include "engine/render/Shaders.h"
@@ -62,13 +61,10 @@ void GlRenderer::DrawPixels(const std::set<SceneRenderer::DrawState>& states) {
     if (states.empty()) return;
     MeshCache meshes;
     GpuMesh& quad = meshes.Get(Mesh::Builtin(PrimitiveType::Quad));
-    const InstanceData instance = InstanceData::Identity();
     GLuint instances = 0;
     glGenBuffers(1, &instances);
-    glBindBuffer(GL_ARRAY_BUFFER, instances);
-    glBufferData(GL_ARRAY_BUFFER, sizeof instance, &instance, GL_STREAM_DRAW);
     glBindVertexArray(quad.vao);
-    MeshCache::BindInstanceAttributes(0);
+    MeshCache::BindIdentityInstance(instances);
 
     using Pass = SceneRenderer::DrawState::Pass;
     glEnable(GL_SCISSOR_TEST);

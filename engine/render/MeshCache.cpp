@@ -91,6 +91,13 @@ void MeshCache::SetUpVertexArray(GLuint vao, GLuint vbo, GLuint ibo) {
     }
 }
 
+void MeshCache::BindIdentityInstance(GLuint instanceBuffer) {
+    const InstanceData identity = InstanceData::Identity();
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+    glBufferData(GL_ARRAY_BUFFER, sizeof identity, &identity, GL_STATIC_DRAW);
+    BindInstanceAttributes(0);
+}
+
 void MeshCache::BindInstanceAttributes(GLintptr base) {
     const GLsizei stride = sizeof(InstanceData);
     auto at = [base](size_t offset) {

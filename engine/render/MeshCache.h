@@ -38,6 +38,9 @@ class MeshCache {
     void Prune();
     // Points attributes 4–13 at per-instance data starting at byteOffset in the bound GL_ARRAY_BUFFER.
     static void BindInstanceAttributes(GLintptr byteOffset);
+    // Fills instanceBuffer with one identity instance (InstanceData::Identity) and points the bound vertex
+    // array's per-instance attributes at it: for vertices drawn as they are.
+    static void BindIdentityInstance(GLuint instanceBuffer);
     // Binds vao with MeshVertex attributes from vbo, indices from ibo and per-instance attributes
     // enabled: every mesh draws through the same vertex layout, so the driver builds its fetch once.
     static void SetUpVertexArray(GLuint vao, GLuint vbo, GLuint ibo);

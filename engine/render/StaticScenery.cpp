@@ -1,15 +1,12 @@
 #include "engine/render/StaticScenery.h"
 
 #include "engine/core/Transform.h"
-#include "engine/render/InstanceData.h"
 #include "engine/render/Lighting.h"
 #include "engine/render/MeshCache.h"
 #include "engine/render/MeshRenderer.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
-#include <glm/gtc/type_ptr.hpp>
 
 namespace engine {
 
@@ -24,17 +21,8 @@ StaticScenery::StaticScenery() {
     glGenBuffers(1, &ibo_);
     glGenBuffers(1, &instance_);
     // The vertices are baked in world space and lit; the one instance leaves them as they are.
-    InstanceData identity{};
-    const glm::mat4 model(1.0f);
-    const glm::mat3 normal(1.0f);
-    std::memcpy(identity.model, glm::value_ptr(model), sizeof identity.model);
-    std::memcpy(identity.normal, glm::value_ptr(normal), sizeof identity.normal);
-    const float look[] = {1, 1, 1, 1, 0, 0, 0, 0, 1, 1, 0, 0}; // white, no emission, unlit; uv as baked
-    std::memcpy(identity.color, look, sizeof look);
     MeshCache::SetUpVertexArray(vao_, vbo_, ibo_);
-    glBindBuffer(GL_ARRAY_BUFFER, instance_);
-    glBufferData(GL_ARRAY_BUFFER, sizeof identity, &identity, GL_STATIC_DRAW);
-    MeshCache::BindInstanceAttributes(0);
+    MeshCache::BindIdentityInstance(instance_);
     glBindVertexArray(0);
 }
 

@@ -1,7 +1,5 @@
 #include "engine/render/VertexStream.h"
 
-#include "engine/render/InstanceData.h"
-
 namespace engine {
 
 namespace {
@@ -14,10 +12,7 @@ VertexStream::VertexStream() {
     glGenBuffers(1, &vbo_);
     glGenBuffers(1, &instance_);
     MeshCache::SetUpVertexArray(vao_, vbo_, 0);
-    const InstanceData identity = InstanceData::Identity();
-    glBindBuffer(GL_ARRAY_BUFFER, instance_);
-    glBufferData(GL_ARRAY_BUFFER, sizeof identity, &identity, GL_STATIC_DRAW);
-    MeshCache::BindInstanceAttributes(0);
+    MeshCache::BindIdentityInstance(instance_);
     glBindVertexArray(0);
 }
 
