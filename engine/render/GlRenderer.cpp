@@ -60,11 +60,9 @@ void GlRenderer::WarmScene(const TemplateNode* toCome) {
 void GlRenderer::DrawPixels(const std::set<SceneRenderer::DrawState>& states) {
     if (states.empty()) return;
     MeshCache meshes;
+    // The quad's instance buffer holds the identity instance until a draw refills it.
     GpuMesh& quad = meshes.Get(Mesh::Builtin(PrimitiveType::Quad));
-    GLuint instances = 0;
-    glGenBuffers(1, &instances);
     glBindVertexArray(quad.vao);
-    MeshCache::BindIdentityInstance(instances);
 
     using Pass = SceneRenderer::DrawState::Pass;
     glEnable(GL_SCISSOR_TEST);
@@ -93,7 +91,6 @@ void GlRenderer::DrawPixels(const std::set<SceneRenderer::DrawState>& states) {
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_TRUE);
     glBindVertexArray(0);
-    glDeleteBuffers(1, &instances);
 }
 
 Picture GlRenderer::ReadPixels(int width, int height) {

@@ -36,8 +36,9 @@ void MeshCache::Prune() {
 void MeshCache::Release(GpuMesh& gpu) {
     glDeleteBuffers(1, &gpu.vbo);
     glDeleteBuffers(1, &gpu.ibo);
+    glDeleteBuffers(1, &gpu.instances);
     glDeleteVertexArrays(1, &gpu.vao);
-    gpu.vao = gpu.vbo = gpu.ibo = 0;
+    gpu.vao = gpu.vbo = gpu.ibo = gpu.instances = 0;
 }
 
 void MeshCache::Upload(GpuMesh& gpu, const Mesh& mesh) {
@@ -46,6 +47,7 @@ void MeshCache::Upload(GpuMesh& gpu, const Mesh& mesh) {
         glGenVertexArrays(1, &gpu.vao);
         glGenBuffers(1, &gpu.vbo);
         glGenBuffers(1, &gpu.ibo);
+        glGenBuffers(1, &gpu.instances);
     }
     const auto& v = mesh.vertices();
     std::vector<MeshVertex> data;
@@ -65,6 +67,7 @@ void MeshCache::Upload(GpuMesh& gpu, const Mesh& mesh) {
                  GL_STATIC_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLuint)),
                  indices.data(), GL_STATIC_DRAW);
+    BindIdentityInstance(gpu.instances);
     glBindVertexArray(0);
 }
 
@@ -95,14 +98,8 @@ void MeshCache::BindIdentityInstance(GLuint instanceBuffer) {
     const InstanceData identity = InstanceData::Identity();
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
     glBufferData(GL_ARRAY_BUFFER, sizeof identity, &identity, GL_STATIC_DRAW);
-    BindInstanceAttributes(0);
-}
-
-void MeshCache::BindInstanceAttributes(GLintptr base) {
     const GLsizei stride = sizeof(InstanceData);
-    auto at = [base](size_t offset) {
-        return reinterpret_cast<const void*>(base + static_cast<GLintptr>(offset));
-    };
+    auto at = [](size_t offset) { return reinterpret_cast<const void*>(offset); };
     for (GLuint column = 0; column < 4; ++column)
         glVertexAttribPointer(4 + column, 4, GL_FLOAT, GL_FALSE, stride,
                               at(offsetof(InstanceData, model) + column * 4 * sizeof(float)));

@@ -20,6 +20,10 @@ static_assert(sizeof(MeshVertex) == 12 * sizeof(float), "read by GL as 12 packed
 
 struct GpuMesh {
     GLuint vao = 0, vbo = 0, ibo = 0;
+    // The instances of one draw, refilled before it, so that the vertex array is pointed at them once:
+    // a driver lays out a vertex array that is re-pointed from draw to draw differently after a few
+    // moves, and a software driver builds its vertex code again for the new layout.
+    GLuint instances = 0;
     GLsizei indexCount = 0;
     float radius = 0; // of the bounding sphere around the mesh origin
     std::uint64_t version = 0;
@@ -36,10 +40,9 @@ class MeshCache {
     GpuMesh& Get(const std::shared_ptr<const Mesh>& mesh);
     // Drops the GPU copies of meshes nobody holds any more.
     void Prune();
-    // Points attributes 4–13 at per-instance data starting at byteOffset in the bound GL_ARRAY_BUFFER.
-    static void BindInstanceAttributes(GLintptr byteOffset);
     // Fills instanceBuffer with one identity instance (InstanceData::Identity) and points the bound vertex
-    // array's per-instance attributes at it: for vertices drawn as they are.
+    // array's per-instance attributes (4–13) at its start: for vertices drawn as they are, and for a
+    // mesh's own instance buffer, refilled before each draw.
     static void BindIdentityInstance(GLuint instanceBuffer);
     // Binds vao with MeshVertex attributes from vbo, indices from ibo and per-instance attributes
     // enabled: every mesh draws through the same vertex layout, so the driver builds its fetch once.

@@ -65,13 +65,9 @@ const std::string& SpriteTexture(const SpriteRenderer& s) {
 
 SceneRenderer::SceneRenderer(GlProgram& meshProgram, GlProgram& plainProgram, TextureCache& textures,
                              GlyphAtlas& atlas)
-    : meshProgram_(meshProgram), plainProgram_(plainProgram), textures_(textures), atlas_(atlas) {
-    glGenBuffers(1, &instanceBuffer_);
-}
+    : meshProgram_(meshProgram), plainProgram_(plainProgram), textures_(textures), atlas_(atlas) {}
 
-SceneRenderer::~SceneRenderer() {
-    glDeleteBuffers(1, &instanceBuffer_);
-}
+SceneRenderer::~SceneRenderer() = default;
 
 void SceneRenderer::Draw(const Camera& camera, const Runtime& runtime) {
     BeginFrame(camera);
@@ -79,7 +75,7 @@ void SceneRenderer::Draw(const Camera& camera, const Runtime& runtime) {
     scenery_.EndFrame([this](const std::string& texture) { return textures_.Bind(texture, true); });
     scenery_.Visible([this](const Vector3& centre, float radius) { return InView(centre, radius); },
                      sceneryRanges_);
-    std::vector<InstanceData> uploaded;
+    instances_.clear();
     // Opaque instances front to back, so the depth test spares software GL most hidden fragments.
     std::vector<size_t> order;
     for (Batch& b : batches_) {
@@ -87,22 +83,19 @@ void SceneRenderer::Draw(const Camera& camera, const Runtime& runtime) {
         std::iota(order.begin(), order.end(), size_t{0});
         std::sort(order.begin(), order.end(), [&](size_t x, size_t y) { return b.depths[x] < b.depths[y]; });
         for (size_t i : order)
-            uploaded.push_back(b.instances[i]);
+            instances_.push_back(b.instances[i]);
     }
-    GLintptr transparentBase = static_cast<GLintptr>(uploaded.size() * sizeof(InstanceData));
+    size_t transparentBase = instances_.size();
     // Back to front within each sorting order; equal depths keep the scene's order.
     std::stable_sort(transparent_.begin(), transparent_.end(),
                      [](const Transparent& a, const Transparent& b) {
                          return a.order != b.order ? a.order < b.order : a.depth > b.depth;
                      });
     for (const Transparent& t : transparent_)
-        if (t.mesh) uploaded.push_back(t.instance);
-    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(uploaded.size() * sizeof(InstanceData)),
-                 uploaded.data(), GL_STREAM_DRAW);
+        if (t.mesh) instances_.push_back(t.instance);
     stream_.Upload();
-    DrawOpaque();
-    DrawTransparent(transparentBase);
+    DrawOpaque(instances_.data());
+    DrawTransparent(instances_.data() + transparentBase);
     meshes_.Prune();
 }
 
@@ -111,8 +104,10 @@ void SceneRenderer::AddState(Renderer::Kind kind, const std::string& texture, bo
                              std::set<DrawState>& states) {
     using Pass = DrawState::Pass;
     auto mesh = [&](bool blended, TextureBinding binding, bool cull) {
-        states.insert({blended ? Pass::Transparent : Pass::Opaque, &MeshProgramFor(binding), binding,
-                       cull && !blended});
+        if (blended)
+            states.insert({Pass::Transparent, &meshProgram_, binding, false});
+        else
+            states.insert({Pass::Opaque, &OpaqueProgramFor(binding), binding, cull});
     };
     switch (kind) {
     case Renderer::Kind::Mesh:
@@ -390,7 +385,7 @@ void SceneRenderer::AddStreamItem(GLint first, int order, float depth, TextureBi
     transparent_.push_back(t);
 }
 
-GlProgram& SceneRenderer::MeshProgramFor(TextureBinding texture) {
+GlProgram& SceneRenderer::OpaqueProgramFor(TextureBinding texture) {
     return texture.texture == textures_.white().id ? plainProgram_ : meshProgram_;
 }
 
@@ -403,19 +398,20 @@ void SceneRenderer::UseMeshProgram(GlProgram& program) {
     glUniform1i(program.Uniform("u_texture"), 0);
 }
 
-void SceneRenderer::DrawInstances(GpuMesh& mesh, TextureBinding texture, GLintptr byteOffset, GLsizei count) {
+void SceneRenderer::DrawInstances(GpuMesh& mesh, TextureBinding texture, const InstanceData* instances,
+                                  GLsizei count) {
     glBindVertexArray(mesh.vao);
-    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-    MeshCache::BindInstanceAttributes(byteOffset);
+    glBindBuffer(GL_ARRAY_BUFFER, mesh.instances);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(count * sizeof(InstanceData)), instances,
+                 GL_STREAM_DRAW);
     texture.Bind();
     glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr, count);
 }
 
-void SceneRenderer::DrawOpaque() {
+void SceneRenderer::DrawOpaque(const InstanceData* instances) {
     glDisable(GL_BLEND);
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
-    GLintptr offset = 0;
     for (Batch& b : batches_) {
         if (b.frontFace == GL_NONE) {
             glDisable(GL_CULL_FACE);
@@ -423,9 +419,9 @@ void SceneRenderer::DrawOpaque() {
             glEnable(GL_CULL_FACE);
             glFrontFace(b.frontFace);
         }
-        UseMeshProgram(MeshProgramFor(b.texture));
-        DrawInstances(*b.mesh, b.texture, offset, static_cast<GLsizei>(b.instances.size()));
-        offset += static_cast<GLintptr>(b.instances.size() * sizeof(InstanceData));
+        UseMeshProgram(OpaqueProgramFor(b.texture));
+        DrawInstances(*b.mesh, b.texture, instances, static_cast<GLsizei>(b.instances.size()));
+        instances += b.instances.size();
     }
     DrawScenery();
 }
@@ -441,7 +437,7 @@ void SceneRenderer::DrawScenery() {
         } else {
             glDisable(GL_CULL_FACE);
         }
-        GlProgram& program = MeshProgramFor(range.texture);
+        GlProgram& program = OpaqueProgramFor(range.texture);
         if (current != &program) UseMeshProgram(program);
         current = &program;
         range.texture.Bind();
@@ -450,14 +446,13 @@ void SceneRenderer::DrawScenery() {
     }
 }
 
-void SceneRenderer::DrawTransparent(GLintptr transparentBase) {
+void SceneRenderer::DrawTransparent(const InstanceData* instances) {
     glDisable(GL_CULL_FACE);
     if (transparent_.empty()) return;
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    const GlProgram* current = nullptr;
-    GLintptr offset = transparentBase;
+    UseMeshProgram(meshProgram_);
     for (size_t i = 0; i < transparent_.size();) {
         const Transparent& t = transparent_[i];
         if (t.mesh) {
@@ -466,16 +461,11 @@ void SceneRenderer::DrawTransparent(GLintptr transparentBase) {
             while (end < transparent_.size() && transparent_[end].mesh == t.mesh &&
                    transparent_[end].texture == t.texture)
                 ++end;
-            GlProgram& program = MeshProgramFor(t.texture);
-            if (current != &program) UseMeshProgram(program);
-            current = &program;
-            DrawInstances(*t.mesh, t.texture, offset, static_cast<GLsizei>(end - i));
-            offset += static_cast<GLintptr>((end - i) * sizeof(InstanceData));
+            DrawInstances(*t.mesh, t.texture, instances, static_cast<GLsizei>(end - i));
+            instances += end - i;
             i = end;
             continue;
         }
-        if (current != &meshProgram_) UseMeshProgram(meshProgram_);
-        current = &meshProgram_;
         t.texture.Bind();
         stream_.Draw(t.first, t.count);
         ++i;

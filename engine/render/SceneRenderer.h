@@ -31,7 +31,7 @@ struct TemplateNode;
 
 class SceneRenderer {
   public:
-    // plainProgram is the mesh program without a texture, used for instances on the white texture.
+    // plainProgram is the mesh program without a texture, used for opaque instances on the white texture.
     SceneRenderer(GlProgram& meshProgram, GlProgram& plainProgram, TextureCache& textures, GlyphAtlas& atlas);
     ~SceneRenderer();
     SceneRenderer(const SceneRenderer&) = delete;
@@ -100,14 +100,18 @@ class SceneRenderer {
     float Depth(const Vector3& world) const;
     bool InView(const Vector3& world, float radius) const;
 
-    void DrawOpaque();
+    // instances: the frame's opaque instances batch by batch, then the transparent ones in drawing order.
+    void DrawOpaque(const InstanceData* instances);
     void DrawScenery();
-    void DrawTransparent(GLintptr transparentBase);
-    // The program for meshes on texture: on the white texture the one that skips the fetch, a large share
-    // of software GL's per-pixel work. The vertex stream always samples (pictures, glyphs).
-    GlProgram& MeshProgramFor(TextureBinding texture);
+    void DrawTransparent(const InstanceData* instances);
+    // The program for opaque meshes on texture: on the white texture the one that skips the fetch, a
+    // large share of software GL's per-pixel work. Everything blended samples (pictures, glyphs, the
+    // vertex stream), so that blended draws share one pipeline state: a software driver builds code for
+    // each state it meets, tens of milliseconds apiece at start.
+    GlProgram& OpaqueProgramFor(TextureBinding texture);
     void UseMeshProgram(GlProgram& program);
-    void DrawInstances(GpuMesh& mesh, TextureBinding texture, GLintptr byteOffset, GLsizei count);
+    // Fills the mesh's own instance buffer with count instances and draws them.
+    void DrawInstances(GpuMesh& mesh, TextureBinding texture, const InstanceData* instances, GLsizei count);
 
     GlProgram& meshProgram_;
     GlProgram& plainProgram_;
@@ -117,7 +121,7 @@ class SceneRenderer {
     VertexStream stream_;
     StaticScenery scenery_;
     std::vector<StaticScenery::Range> sceneryRanges_;
-    GLuint instanceBuffer_ = 0;
+    std::vector<InstanceData> instances_; // the frame's, in drawing order; kept for its capacity
 
     Matrix4 view_{1}, viewProjection_{1};
     Quaternion cameraRotation_{1, 0, 0, 0};
