@@ -2,36 +2,22 @@
 
 namespace engine {
 
-struct Object::Table {
-    std::vector<Slot> slots{Slot{}}; // slot 0 is never used, so a zeroed Ref is empty
-    std::vector<uint32_t> free;
-};
-
-Object::Table& Object::table() {
-    static Table t;
-    return t;
-}
-
 Object::Object() {
-    Table& t = table();
-    if (!t.free.empty()) {
-        slot_ = t.free.back();
-        t.free.pop_back();
+    if (!free_.empty()) {
+        slot_ = free_.back();
+        free_.pop_back();
     } else {
-        slot_ = static_cast<uint32_t>(t.slots.size());
-        t.slots.push_back({});
-        slots_ = t.slots.data();
-        slotCount_ = static_cast<uint32_t>(t.slots.size());
+        slots_.push_back({});
+        slot_ = static_cast<uint32_t>(slots_.size());
     }
-    Slot& s = t.slots[slot_];
+    Slot& s = slots_[slot_ - 1];
     s.object = this;
     generation_ = ++s.generation;
 }
 
 Object::~Object() {
-    Table& t = table();
-    t.slots[slot_].object = nullptr;
-    t.free.push_back(slot_);
+    slots_[slot_ - 1].object = nullptr;
+    free_.push_back(slot_);
 }
 
 } // namespace engine

@@ -17,8 +17,10 @@ class Object {
 
     // True while the object's memory is alive in the table. Inline: every Ref read asks it.
     static bool Alive(uint32_t slot, uint32_t generation) {
-        return slot != 0 && slot < slotCount_ && slots_[slot].generation == generation &&
-               slots_[slot].object != nullptr;
+        // Slot 0 is never handed out, so a zeroed Ref is empty: it wraps past every index.
+        const uint32_t index = slot - 1;
+        return index < slots_.size() && slots_[index].generation == generation &&
+               slots_[index].object != nullptr;
     }
 
   private:
@@ -26,11 +28,10 @@ class Object {
         Object* object = nullptr;
         uint32_t generation = 0;
     };
-    struct Table;
-    static Table& table();
-    // The table's storage as last grown; plain values, so that they are set before any object exists.
-    static inline Slot* slots_ = nullptr;
-    static inline uint32_t slotCount_ = 0;
+    // Slot n at slots_[n - 1]. Constant-initialised, so they are there before any object is made and
+    // outlast every object destroyed at exit.
+    static constinit inline std::vector<Slot> slots_;
+    static constinit inline std::vector<uint32_t> free_;
 
     uint32_t slot_;
     uint32_t generation_;
