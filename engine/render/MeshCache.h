@@ -6,6 +6,7 @@
 #include <GLES3/gl3.h>
 
 #include <memory>
+#include <span>
 #include <unordered_map>
 
 namespace engine {
@@ -18,12 +19,16 @@ struct MeshVertex {
 };
 static_assert(sizeof(MeshVertex) == 12 * sizeof(float), "read by GL as 12 packed floats");
 
-struct GpuMesh {
-    GLuint vao = 0, vbo = 0, ibo = 0;
-    // The instances of one draw, refilled before it, so that the vertex array is pointed at them once:
-    // a driver lays out a vertex array that is re-pointed from draw to draw differently after a few
-    // moves, and a software driver builds its vertex code again for the new layout.
-    GLuint instances = 0;
+// A vertex array with its vertex, index and instance buffers, pointed once (MeshCache::Create) in the
+// layout every mesh, the static scenery and the vertex stream share: a driver builds vertex code per
+// layout, and lays out a vertex array that is re-pointed from draw to draw differently after a few
+// moves. So the instance buffer is refilled instead: with the instances of each draw for a mesh; the
+// scenery and the stream keep the identity instance it starts with.
+struct GpuBuffers {
+    GLuint vao = 0, vbo = 0, ibo = 0, instances = 0;
+};
+
+struct GpuMesh : GpuBuffers {
     GLsizei indexCount = 0;
     float radius = 0; // of the bounding sphere around the mesh origin
     std::uint64_t version = 0;
@@ -40,17 +45,17 @@ class MeshCache {
     GpuMesh& Get(const std::shared_ptr<const Mesh>& mesh);
     // Drops the GPU copies of meshes nobody holds any more.
     void Prune();
-    // Fills instanceBuffer with one identity instance (InstanceData::Identity) and points the bound vertex
-    // array's per-instance attributes (4–13) at its start: for vertices drawn as they are, and for a
-    // mesh's own instance buffer, refilled before each draw.
-    static void BindIdentityInstance(GLuint instanceBuffer);
-    // Binds vao with MeshVertex attributes from vbo, indices from ibo and per-instance attributes
-    // enabled: every mesh draws through the same vertex layout, so the driver builds its fetch once.
-    static void SetUpVertexArray(GLuint vao, GLuint vbo, GLuint ibo);
+    // Makes the vertex array and its buffers: MeshVertex attributes (0–3) from vbo, indices from ibo,
+    // per-instance attributes (4–13) from instances, which holds one identity instance
+    // (InstanceData::Identity), for vertices drawn as they are.
+    static void Create(GpuBuffers& buffers);
+    static void Release(GpuBuffers& buffers);
+    // Replaces the vertices and indices, to be drawn as they are kept.
+    static void Fill(const GpuBuffers& buffers, std::span<const MeshVertex> vertices,
+                     std::span<const GLuint> indices);
 
   private:
     static void Upload(GpuMesh& gpu, const Mesh& mesh);
-    static void Release(GpuMesh& gpu);
 
     std::unordered_map<const Mesh*, GpuMesh> meshes_;
 };

@@ -2,7 +2,6 @@
 
 #include "engine/core/Transform.h"
 #include "engine/render/Lighting.h"
-#include "engine/render/MeshCache.h"
 #include "engine/render/MeshRenderer.h"
 
 #include <algorithm>
@@ -15,22 +14,13 @@ namespace {
 constexpr std::uint64_t kSweepFrames = 600;
 } // namespace
 
+// The vertices are baked in world space and lit; the identity instance leaves them as they are.
 StaticScenery::StaticScenery() {
-    glGenVertexArrays(1, &vao_);
-    glGenBuffers(1, &vbo_);
-    glGenBuffers(1, &ibo_);
-    glGenBuffers(1, &instance_);
-    // The vertices are baked in world space and lit; the one instance leaves them as they are.
-    MeshCache::SetUpVertexArray(vao_, vbo_, ibo_);
-    MeshCache::BindIdentityInstance(instance_);
-    glBindVertexArray(0);
+    MeshCache::Create(buffers_);
 }
 
 StaticScenery::~StaticScenery() {
-    glDeleteBuffers(1, &vbo_);
-    glDeleteBuffers(1, &ibo_);
-    glDeleteBuffers(1, &instance_);
-    glDeleteVertexArrays(1, &vao_);
+    MeshCache::Release(buffers_);
 }
 
 StaticScenery::Record& StaticScenery::RecordOf(MeshRenderer& r) {
@@ -184,13 +174,7 @@ void StaticScenery::Rebuild(const std::function<TextureBinding(const std::string
     }
     if (!entries.empty()) closeCell();
     memberCount_ = static_cast<int>(entries.size());
-    glBindVertexArray(vao_);
-    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(MeshVertex)),
-                 vertices.data(), GL_STATIC_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLuint)),
-                 indices.data(), GL_STATIC_DRAW);
-    glBindVertexArray(0);
+    MeshCache::Fill(buffers_, vertices, indices);
 }
 
 } // namespace engine

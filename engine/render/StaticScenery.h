@@ -9,6 +9,7 @@
 #pragma once
 #include "engine/core/MathTypes.h"
 #include "engine/render/Material.h"
+#include "engine/render/MeshCache.h"
 #include "engine/render/TextureCache.h"
 
 #include <GLES3/gl3.h>
@@ -63,7 +64,7 @@ class StaticScenery {
             }
     }
     // Drawn by the mesh program as one instance, through the same vertex layout as every mesh.
-    GLuint vao() const { return vao_; }
+    GLuint vao() const { return buffers_.vao; }
 
   private:
     struct Record {
@@ -94,7 +95,7 @@ class StaticScenery {
     std::uint64_t frame_ = 0;
     int memberCount_ = 0, membersSeen_ = 0;
     bool dirty_ = false;
-    GLuint vao_ = 0, vbo_ = 0, ibo_ = 0, instance_ = 0;
+    GpuBuffers buffers_;
 };
 
 } // namespace engine

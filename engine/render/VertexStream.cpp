@@ -8,18 +8,11 @@ const Vector3 kFacing(0, 0, -1);
 } // namespace
 
 VertexStream::VertexStream() {
-    glGenVertexArrays(1, &vao_);
-    glGenBuffers(1, &vbo_);
-    glGenBuffers(1, &instance_);
-    MeshCache::SetUpVertexArray(vao_, vbo_, 0);
-    MeshCache::BindIdentityInstance(instance_);
-    glBindVertexArray(0);
+    MeshCache::Create(buffers_);
 }
 
 VertexStream::~VertexStream() {
-    glDeleteBuffers(1, &instance_);
-    glDeleteBuffers(1, &vbo_);
-    glDeleteVertexArrays(1, &vao_);
+    MeshCache::Release(buffers_);
 }
 
 void VertexStream::AddQuad(const Vector3 (&corners)[4], const Vector2 (&uvs)[4], const Color& color) {
@@ -32,14 +25,14 @@ void VertexStream::AddQuad(const Vector3 (&c)[4], const Vector2 (&uv)[4], const 
 }
 
 void VertexStream::Upload() {
-    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    glBindBuffer(GL_ARRAY_BUFFER, buffers_.vbo);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(MeshVertex)),
                  vertices_.data(), GL_STREAM_DRAW);
 }
 
 void VertexStream::Draw(GLint first, GLsizei count) const {
     if (count <= 0) return;
-    glBindVertexArray(vao_);
+    glBindVertexArray(buffers_.vao);
     glDrawArraysInstanced(GL_TRIANGLES, first, count, 1);
 }
 

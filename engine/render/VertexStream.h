@@ -28,7 +28,7 @@ class VertexStream {
 
   private:
     std::vector<MeshVertex> vertices_;
-    GLuint vao_ = 0, vbo_ = 0, instance_ = 0;
+    GpuBuffers buffers_; // its index buffer stays empty: drawn by range
 };
 
 } // namespace engine
