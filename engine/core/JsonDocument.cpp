@@ -10,6 +10,10 @@ namespace {
 constexpr size_t kAlign = alignof(JsonMember);
 constexpr size_t kFirstBlock = 1u << 10, kLargestBlock = 1u << 20;
 
+size_t Aligned(size_t bytes) {
+    return (bytes + kAlign - 1) & ~(kAlign - 1);
+}
+
 bool KeyLess(const JsonMember& a, const JsonMember& b) {
     return a.key < b.key;
 }
@@ -19,6 +23,7 @@ void Add(JsonDocument& doc, const nlohmann::json& j) {
     switch (j.type()) {
     case T::null:
     case T::discarded:
+    case T::binary: // not in content files
         doc.Value(JsonValue());
         break;
     case T::boolean:
@@ -35,9 +40,6 @@ void Add(JsonDocument& doc, const nlohmann::json& j) {
         break;
     case T::string:
         doc.String(j.get_ref<const std::string&>());
-        break;
-    case T::binary:
-        doc.Value(JsonValue());
         break;
     case T::array:
         doc.StartArray();
@@ -65,7 +67,7 @@ JsonDocument JsonDocument::FromTree(const nlohmann::json& tree) {
 }
 
 void* JsonDocument::Allocate(size_t bytes) {
-    bytes = (bytes + kAlign - 1) & ~(kAlign - 1);
+    bytes = Aligned(bytes);
     if (static_cast<size_t>(blockEnd_ - next_) < bytes) {
         // Each block as large as all before it: a small template wastes little, a large file takes
         // few blocks, and at most about half of the last one is left unused.
@@ -148,18 +150,17 @@ void JsonDocument::EndObject() {
 }
 
 size_t JsonDocument::CopySize(const JsonValue& value) {
-    const auto aligned = [](size_t bytes) { return (bytes + kAlign - 1) & ~(kAlign - 1); };
     size_t bytes = 0;
     if (value.is_string()) {
-        bytes = aligned(value.text().size());
+        bytes = Aligned(value.text().size());
     } else if (value.is_array()) {
-        bytes = aligned(value.size() * sizeof(JsonValue));
+        bytes = Aligned(value.size() * sizeof(JsonValue));
         for (const JsonValue& v : value)
             bytes += CopySize(v);
     } else if (value.is_object()) {
-        bytes = aligned(value.size() * sizeof(JsonMember));
+        bytes = Aligned(value.size() * sizeof(JsonMember));
         for (const JsonMember& m : value.items())
-            bytes += aligned(m.key.size()) + CopySize(m.value);
+            bytes += Aligned(m.key.size()) + CopySize(m.value);
     }
     return bytes;
 }

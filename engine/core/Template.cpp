@@ -270,28 +270,21 @@ void Validate(const TemplateNode& root, const TemplateNode& node) {
         Validate(root, child);
 }
 
-void AddFieldSizes(const TemplateNode& node, size_t& bytes) {
-    for (const auto& c : node.components)
-        bytes += JsonDocument::CopySize(c.fields);
-    for (const auto& child : node.children)
-        AddFieldSizes(child, bytes);
-}
-
-void CopyFields(TemplateNode& node, JsonDocument& into) {
-    for (auto& c : node.components)
-        c.fields = into.CopyOf(c.fields);
-    for (auto& child : node.children)
-        CopyFields(child, into);
+template <class F> void EachComponent(TemplateNode& node, const F& f) {
+    for (TemplateComponent& c : node.components)
+        f(c);
+    for (TemplateNode& child : node.children)
+        EachComponent(child, f);
 }
 
 // The components' fields, nested templates' and overrides' included, copied into one block of their
 // own: the rest of the file is not kept.
 std::shared_ptr<const JsonDocument> KeepFields(TemplateNode& root) {
     size_t bytes = 0;
-    AddFieldSizes(root, bytes);
+    EachComponent(root, [&](const TemplateComponent& c) { bytes += JsonDocument::CopySize(c.fields); });
     auto kept = std::make_shared<JsonDocument>();
     kept->Reserve(bytes);
-    CopyFields(root, *kept);
+    EachComponent(root, [&](TemplateComponent& c) { c.fields = kept->CopyOf(c.fields); });
     return kept;
 }
 

@@ -18,13 +18,6 @@ namespace {
 
 constexpr int kCircleSize = 128;
 
-int PowerOfTwoAtLeast(int n) {
-    int p = 1;
-    while (p < n)
-        p *= 2;
-    return p;
-}
-
 Texture Upload(int width, int height, const unsigned char* rgba) {
     GLuint texture = 0;
     glGenTextures(1, &texture);
@@ -64,7 +57,8 @@ GLuint MakeSampler(GLenum wrap) {
 // The picture in the bottom-left corner of a power-of-two texture, its last column and row repeated to
 // the texture's edges: sampled clamped inside the picture's extent, it reads as the picture alone.
 Texture UploadPadded(int width, int height, const unsigned char* rgba) {
-    const int paddedWidth = PowerOfTwoAtLeast(width), paddedHeight = PowerOfTwoAtLeast(height);
+    const int paddedWidth = static_cast<int>(std::bit_ceil(static_cast<unsigned>(width)));
+    const int paddedHeight = static_cast<int>(std::bit_ceil(static_cast<unsigned>(height)));
     if (paddedWidth == width && paddedHeight == height) return Upload(width, height, rgba);
     std::vector<unsigned char> pixels(static_cast<size_t>(paddedWidth) * paddedHeight * 4);
     for (int y = 0; y < paddedHeight; ++y) {
