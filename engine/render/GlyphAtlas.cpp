@@ -34,6 +34,7 @@ GlyphAtlas::GlyphAtlas() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    PlaceWhite();
 }
 
 GlyphAtlas::~GlyphAtlas() {
@@ -44,11 +45,30 @@ void GlyphAtlas::BeginFrame() {
     if (full_) Reset();
 }
 
-// Old texels need no clearing: every glyph placed later overwrites its whole padded cell.
+// Old texels need no clearing: every glyph or picture placed later overwrites its whole padded cell.
 void GlyphAtlas::Reset() {
     glyphs_.clear();
+    // What is known not to fit or not to decode stays known: it holds no cell.
+    std::erase_if(pictures_, [](const auto& entry) { return entry.second.has_value(); });
     shelfX_ = shelfY_ = shelfHeight_ = 0;
     full_ = false;
+    PlaceWhite();
+}
+
+// Three texels a side: the middle one is read, its neighbours keep filtering from reaching other cells.
+void GlyphAtlas::PlaceWhite() {
+    constexpr int kCell = 3;
+    int x = 0, y = 0;
+    Place(kCell, kCell, x, y);
+    const std::vector<unsigned char> texels(kCell * kCell * 4, 255);
+    Upload(x, y, kCell, kCell, texels.data());
+    white_ = Vector2((x + 1.5f) / kSize, (y + 1.5f) / kSize);
+}
+
+void GlyphAtlas::Upload(int x, int y, int width, int height, const unsigned char* rgba) {
+    glBindTexture(GL_TEXTURE_2D, texture_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
 }
 
 bool GlyphAtlas::Place(int width, int height, int& x, int& y) {
@@ -86,9 +106,7 @@ const AtlasGlyph* GlyphAtlas::Find(const FontFace& face, int pixelSize, std::uin
         for (int row = 0; row < bitmap.height; ++row)
             std::copy_n(&bitmap.pixels[static_cast<size_t>(row * bitmap.width)], bitmap.width,
                         &cell[static_cast<size_t>((row + kPadding) * cellW + kPadding)]);
-        glBindTexture(GL_TEXTURE_2D, texture_);
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, cellW, cellH, GL_RGBA, GL_UNSIGNED_BYTE, Texels(cell).data());
+        Upload(x, y, cellW, cellH, Texels(cell).data());
         const float texel = 1.0f / kSize;
         glyph.u0 = (x + kPadding) * texel;
         glyph.v0 = (y + kPadding) * texel;
@@ -96,6 +114,42 @@ const AtlasGlyph* GlyphAtlas::Find(const FontFace& face, int pixelSize, std::uin
         glyph.v1 = (y + kPadding + bitmap.height) * texel;
     }
     return &(glyphs_[key] = glyph);
+}
+
+const AtlasPicture* GlyphAtlas::FindPicture(const std::string& name, const std::function<Picture()>& decode) {
+    if (auto it = pictures_.find(name); it != pictures_.end()) return it->second ? &*it->second : nullptr;
+    if (full_) return nullptr;
+    const Picture picture = decode();
+    const int w = picture.width, h = picture.height;
+    if (w < 1 || h < 1 || w > kMaxPicture || h > kMaxPicture) {
+        pictures_.emplace(name, std::nullopt);
+        return nullptr;
+    }
+    const int cellW = w + 2 * kPadding, cellH = h + 2 * kPadding;
+    int x = 0, y = 0;
+    if (!Place(cellW, cellH, x, y)) {
+        full_ = true;
+        return nullptr;
+    }
+    // The cell's border repeats the nearest edge texel, as clamping would read past the edge.
+    std::vector<unsigned char> cell(static_cast<size_t>(cellW) * cellH * 4);
+    for (int row = 0; row < cellH; ++row) {
+        const int from = std::clamp(row - kPadding, 0, h - 1);
+        for (int col = 0; col < cellW; ++col) {
+            const int at = std::clamp(col - kPadding, 0, w - 1);
+            std::copy_n(&picture.rgba[(static_cast<size_t>(from) * w + at) * 4], 4,
+                        &cell[(static_cast<size_t>(row) * cellW + col) * 4]);
+        }
+    }
+    Upload(x, y, cellW, cellH, cell.data());
+    const float texel = 1.0f / kSize;
+    AtlasPicture placed{(x + kPadding) * texel,
+                        (y + kPadding) * texel,
+                        (x + kPadding + w) * texel,
+                        (y + kPadding + h) * texel,
+                        w,
+                        h};
+    return &*(pictures_[name] = placed);
 }
 
 } // namespace engine

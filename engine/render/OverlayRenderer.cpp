@@ -97,7 +97,22 @@ void OverlayRenderer::Close(GLuint texture) {
 void OverlayRenderer::AddRect(const OverlayRect& r) {
     const ScreenRect& box = r.rect;
     if (r.color.a <= 0 || box.width <= 0 || box.height <= 0) return;
-    const Texture& texture = textures_.Picture(r.sprite);
+    // Where the picture's texels are: small ones and plain white in the atlas the text is in, so that a
+    // run of them draws at once; larger ones in a texture of their own.
+    GLuint texture = atlas_.texture();
+    float u0 = atlas_.white().x, v0 = atlas_.white().y, u1 = u0, v1 = v0, tw = 1, th = 1;
+    if (!r.sprite.empty()) {
+        if (const AtlasPicture* p =
+                atlas_.FindPicture(r.sprite, [&] { return TextureCache::Pixels(r.sprite); })) {
+            u0 = p->u0, v0 = p->v0, u1 = p->u1, v1 = p->v1;
+            tw = static_cast<float>(p->width), th = static_cast<float>(p->height);
+        } else {
+            const Texture& own = textures_.Picture(r.sprite);
+            texture = own.id;
+            u0 = v0 = 0, u1 = own.u1, v1 = own.v1;
+            tw = static_cast<float>(own.width), th = static_cast<float>(own.height);
+        }
+    }
     const Vector2 pivot(box.x + r.pivot.x * box.width, box.y + r.pivot.y * box.height);
     const float angle = glm::radians(r.rotation), cs = std::cos(angle), sn = std::sin(angle);
     auto place = [&](float x, float y) {
@@ -110,11 +125,11 @@ void OverlayRenderer::AddRect(const OverlayRect& r) {
     // Cut lines across and up; without borders the middle cells are the whole rect.
     const float xs[4] = {box.x, box.x + left, box.x + box.width - right, box.x + box.width};
     const float ys[4] = {box.y, box.y + bottom, box.y + box.height - top, box.y + box.height};
-    const float tw = static_cast<float>(texture.width), th = static_cast<float>(texture.height);
-    const float us[4] = {0, std::min(left / tw, 0.5f) * texture.u1,
-                         std::max(1 - right / tw, 0.5f) * texture.u1, texture.u1};
-    const float vs[4] = {0, std::min(bottom / th, 0.5f) * texture.v1,
-                         std::max(1 - top / th, 0.5f) * texture.v1, texture.v1};
+    auto along = [](float from, float to, float t) { return from + (to - from) * t; };
+    const float us[4] = {u0, along(u0, u1, std::min(left / tw, 0.5f)),
+                         along(u0, u1, std::max(1 - right / tw, 0.5f)), u1};
+    const float vs[4] = {v0, along(v0, v1, std::min(bottom / th, 0.5f)),
+                         along(v0, v1, std::max(1 - top / th, 0.5f)), v1};
     for (int row = 0; row < 3; ++row)
         for (int col = 0; col < 3; ++col) {
             if (xs[col + 1] <= xs[col] || ys[row + 1] <= ys[row]) continue;
@@ -124,7 +139,7 @@ void OverlayRenderer::AddRect(const OverlayRect& r) {
                              Vector2(us[col + 1], vs[row + 1]), Vector2(us[col], vs[row + 1])},
                             r.color);
         }
-    Close(texture.id);
+    Close(texture);
 }
 
 void OverlayRenderer::AddText(const OverlayText& t) {

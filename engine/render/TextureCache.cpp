@@ -32,16 +32,37 @@ Texture Upload(int width, int height, const unsigned char* rgba) {
 }
 
 // White disc whose alpha falls off over the outermost texel, so edges stay smooth when scaled.
-Texture MakeCircle() {
-    std::vector<unsigned char> pixels(kCircleSize * kCircleSize * 4, 255);
+Picture Circle() {
+    Picture circle{kCircleSize, kCircleSize, std::vector<std::uint8_t>(kCircleSize * kCircleSize * 4, 255)};
     const float radius = kCircleSize * 0.5f;
     for (int y = 0; y < kCircleSize; ++y)
         for (int x = 0; x < kCircleSize; ++x) {
             float d = std::hypot(x + 0.5f - radius, y + 0.5f - radius);
             float alpha = std::clamp(radius - d, 0.0f, 1.0f);
-            pixels[(y * kCircleSize + x) * 4 + 3] = static_cast<unsigned char>(alpha * 255);
+            circle.rgba[(y * kCircleSize + x) * 4 + 3] = static_cast<unsigned char>(alpha * 255);
         }
-    return Upload(kCircleSize, kCircleSize, pixels.data());
+    return circle;
+}
+
+// The picture's texels bottom row first (GL's first row is the bottom one), or why not.
+Picture Decode(const std::string& name, std::string& file, std::string& problem) {
+    if (name == "Circle") return Circle();
+    if (!AssetPath::IsSafe(name)) {
+        problem = "not a content path";
+        return {};
+    }
+    file = AssetPath::File(name, ".png");
+    int width = 0, height = 0, channels = 0;
+    stbi_set_flip_vertically_on_load(1);
+    unsigned char* pixels = stbi_load(file.c_str(), &width, &height, &channels, 4);
+    if (!pixels) {
+        problem = stbi_failure_reason();
+        return {};
+    }
+    Picture picture{width, height,
+                    std::vector<std::uint8_t>(pixels, pixels + static_cast<size_t>(width) * height * 4)};
+    stbi_image_free(pixels);
+    return picture;
 }
 
 GLuint MakeSampler(GLenum wrap) {
@@ -122,24 +143,24 @@ TextureBinding TextureCache::Bind(const std::string& name, bool repeat) {
     return {texture.id, Sampler(repeat && (texture.width > 1 || texture.height > 1))};
 }
 
+engine::Picture TextureCache::Pixels(const std::string& name) {
+    std::string file, problem;
+    return Decode(name, file, problem);
+}
+
 Texture TextureCache::Load(const std::string& name, bool padded) {
-    if (name == "Circle") return MakeCircle();
-    if (!AssetPath::IsSafe(name)) {
-        Log::Warning("Texture \"{}\" is not a content path; drawing plain colour", name);
+    std::string file, problem;
+    const engine::Picture picture = Decode(name, file, problem);
+    if (picture.width == 0) {
+        if (file.empty())
+            Log::Warning("Texture \"{}\" is not a content path; drawing plain colour", name);
+        else
+            Log::Warning("Texture {}: {}; drawing plain colour", file, problem);
         return white_;
     }
-    std::string file = AssetPath::File(name, ".png");
-    int width = 0, height = 0, channels = 0;
-    // GL's first row is the bottom one.
-    stbi_set_flip_vertically_on_load(1);
-    unsigned char* pixels = stbi_load(file.c_str(), &width, &height, &channels, 4);
-    if (!pixels) {
-        Log::Warning("Texture {}: {}; drawing plain colour", file, stbi_failure_reason());
-        return white_;
-    }
-    Texture texture = padded ? UploadPadded(width, height, pixels) : Upload(width, height, pixels);
-    stbi_image_free(pixels);
-    return texture;
+    const unsigned char* texels = picture.rgba.data();
+    return padded ? UploadPadded(picture.width, picture.height, texels)
+                  : Upload(picture.width, picture.height, texels);
 }
 
 } // namespace engine

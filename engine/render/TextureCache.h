@@ -2,6 +2,8 @@
 // under content/ (loaded once; a missing or unsafe name warns once and draws white). 9-slice borders
 // map one screen pixel to one texel.
 #pragma once
+#include "engine/render/Picture.h"
+
 #include <GLES3/gl3.h>
 
 #include <string>
@@ -31,10 +33,13 @@ class TextureCache {
     TextureCache& operator=(const TextureCache&) = delete;
 
     const Texture& Get(const std::string& name);
-    // The same picture for drawing clamped (the overlay), its sides padded to powers of two by repeating
-    // its edge texels: read through u1, v1 it looks the same, and a software driver draws it with the
-    // code it already has for every other picture.
+    // The same picture for drawing clamped (by the overlay, when too large for its atlas), its sides padded
+    // to powers of two by repeating its edge texels: read through u1, v1 it looks the same, and a software
+    // driver draws it with the code it already has for every other picture.
     const Texture& Picture(const std::string& name);
+    // The texels of a picture, bottom row first, decoded afresh (for the overlay's atlas); empty when
+    // it does not load, which Picture() and Get() report.
+    static engine::Picture Pixels(const std::string& name);
     const Texture& white() const { return white_; }
     // A single texel reads the same either way, so it always takes the clamped sampler: one state less.
     TextureBinding Bind(const std::string& name, bool repeat);

@@ -260,14 +260,18 @@ TEST_F(RenderSmokeTest, TexturesComeFromContentPngsTheRightWayUp) {
     EXPECT_TRUE(Near(image.Pixel(kWidth / 2, kHeight / 2 - 20), {0, 255, 0}, 2));
 }
 
-// Pictures whose sides are not powers of two are padded for the overlay; drawn, the padding must not
-// show: three stripes stretched over 90 pixels are 30 pixels each, ending on the last one.
+// Small pictures are drawn from the text's atlas, larger ones padded to power-of-two sides; drawn
+// either way, neither the atlas's neighbours nor the padding may show: three stripes stretched over 90
+// pixels are 30 pixels each, ending on the last one.
 struct StripeCase {
     const char* name;
-    int width, height; // 3×1 runs left to right, 1×3 bottom to top
+    int width, height; // three bands, left to right where wide, bottom to top where tall
 };
 
-const StripeCase kStripes[] = {{"wide", 3, 1}, {"tall", 1, 3}};
+const StripeCase kStripes[] = {{"wide", 3, 1},
+                               {"tall", 1, 3},
+                               {"wide, too large for the atlas", 3 * 100, 1},
+                               {"tall, too large for the atlas", 1, 3 * 100}};
 
 TEST_F(RenderSmokeTest, OverlayPicturesOfAnySizeShowWhole) {
     auto dir = std::filesystem::temp_directory_path() / ("norix-stripes-" + std::to_string(getpid()));
@@ -278,13 +282,16 @@ TEST_F(RenderSmokeTest, OverlayPicturesOfAnySizeShowWhole) {
     for (const StripeCase& c : kStripes) {
         SCOPED_TRACE(c.name);
         // Written top row first: the tall picture's first band is its bottom one.
+        const bool wide = c.width > 1, tall = !wide;
+        const int length = wide ? c.width : c.height;
         std::vector<unsigned char> pixels;
-        for (int i = 0; i < 3; ++i) {
-            const Rgb& b = bands[c.height == 3 ? 2 - i : i];
+        for (int i = 0; i < length; ++i) {
+            const int band = i * 3 / length;
+            const Rgb& b = bands[tall ? 2 - band : band];
             pixels.insert(pixels.end(), {static_cast<unsigned char>(b.r), static_cast<unsigned char>(b.g),
                                          static_cast<unsigned char>(b.b), 255});
         }
-        const std::string name = std::string("ui/") + c.name;
+        const std::string name = std::string("ui/") + (wide ? "wide" : "tall") + std::to_string(length);
         ASSERT_TRUE(stbi_write_png((dir / (name + ".png")).c_str(), c.width, c.height, 4, pixels.data(),
                                    c.width * 4));
         rt_.Step(1.0f / 60);
@@ -296,14 +303,57 @@ TEST_F(RenderSmokeTest, OverlayPicturesOfAnySizeShowWhole) {
         Picture image = Frame();
         for (int i = 0; i < 3; ++i) {
             const int along = 20 + 15 + 30 * i;
-            auto p = c.width == 3 ? image.Pixel(along, 65) : image.Pixel(65, along);
+            auto p = wide ? image.Pixel(along, 65) : image.Pixel(65, along);
             EXPECT_TRUE(Near(p, bands[i], 8))
                 << "band " << i << ": " << int(p[0]) << "," << int(p[1]) << "," << int(p[2]);
         }
-        EXPECT_TRUE(Near(c.width == 3 ? image.Pixel(109, 65) : image.Pixel(65, 109), bands[2], 2));
+        EXPECT_TRUE(Near(wide ? image.Pixel(109, 65) : image.Pixel(65, 109), bands[2], 2));
+        EXPECT_TRUE(Near(wide ? image.Pixel(20, 65) : image.Pixel(65, 20), bands[0], 2));
     }
     ContentPaths::SetContentDir(content);
     std::filesystem::remove_all(dir);
+}
+
+// Neighbours in the atlas, each stretched far past its size: every edge reads its own picture's texels.
+TEST_F(RenderSmokeTest, AtlasPicturesDoNotBleedIntoEachOther) {
+    auto dir = std::filesystem::temp_directory_path() / ("norix-neighbours-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir / "ui");
+    const std::string content = ContentPaths::ContentDir();
+    ContentPaths::SetContentDir(dir.string());
+    const struct {
+        const char* name;
+        Rgb colour;
+        float x;
+    } kNeighbours[] = {{"ui/red", {255, 0, 0}, 20}, {"ui/green", {0, 255, 0}, 150}};
+    rt_.Step(1.0f / 60);
+    for (const auto& n : kNeighbours) {
+        const unsigned char texel[] = {static_cast<unsigned char>(n.colour.r),
+                                       static_cast<unsigned char>(n.colour.g),
+                                       static_cast<unsigned char>(n.colour.b), 255};
+        std::vector<unsigned char> pixels;
+        for (int i = 0; i < 4; ++i)
+            pixels.insert(pixels.end(), texel, texel + 4);
+        ASSERT_TRUE(
+            stbi_write_png((dir / (std::string(n.name) + ".png")).c_str(), 2, 2, 4, pixels.data(), 8));
+        OverlayRect picture;
+        picture.rect = {n.x, 20, 90, 90};
+        picture.color = {1, 1, 1, 1};
+        picture.sprite = n.name;
+        OverlaySystem::List().AddRect(picture);
+    }
+    Picture image = Frame();
+    ContentPaths::SetContentDir(content);
+    std::filesystem::remove_all(dir);
+    for (const auto& n : kNeighbours) {
+        SCOPED_TRACE(n.name);
+        const int left = static_cast<int>(n.x), right = left + 89;
+        for (auto [x, y] : {std::pair{left, 65}, std::pair{right, 65}, std::pair{left + 45, 20},
+                            std::pair{left + 45, 109}}) {
+            auto p = image.Pixel(x, y);
+            EXPECT_TRUE(Near(p, n.colour, 2))
+                << x << "," << y << ": " << int(p[0]) << "," << int(p[1]) << "," << int(p[2]);
+        }
+    }
 }
 
 TEST_F(RenderSmokeTest, ScreenshotWritesAPngOfTheFrame) {
