@@ -51,6 +51,9 @@ void GlRenderer::Warm() {
 
 void GlRenderer::WarmScene(const TemplateNode* toCome) {
     if (!Runtime::HasCurrent()) return;
+    // A new scene's text and pictures start on an empty atlas: what earlier scenes drew would otherwise
+    // fill it in the middle of this one, and a full atlas drops text for a frame.
+    atlas_->Clear();
     std::set<SceneRenderer::DrawState> states;
     scene_->GatherStates(Runtime::Current(), states);
     if (toCome) scene_->GatherStates(*toCome, states);

@@ -42,11 +42,11 @@ GlyphAtlas::~GlyphAtlas() {
 }
 
 void GlyphAtlas::BeginFrame() {
-    if (full_) Reset();
+    if (full_) Clear();
 }
 
 // Old texels need no clearing: every glyph or picture placed later overwrites its whole padded cell.
-void GlyphAtlas::Reset() {
+void GlyphAtlas::Clear() {
     glyphs_.clear();
     // What is known not to fit or not to decode stays known: it holds no cell.
     std::erase_if(pictures_, [](const auto& entry) { return entry.second.has_value(); });

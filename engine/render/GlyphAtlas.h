@@ -48,6 +48,8 @@ class GlyphAtlas {
     // The middle of an all-white cell: plain rects read it.
     Vector2 white() const { return white_; }
     void BeginFrame();
+    // Forgets every glyph and picture; they are placed again as they are next asked for.
+    void Clear();
     GLuint texture() const { return texture_; }
 
   private:
@@ -57,7 +59,6 @@ class GlyphAtlas {
     bool Place(int width, int height, int& x, int& y);
     void Upload(int x, int y, int width, int height, const unsigned char* rgba);
     void PlaceWhite();
-    void Reset();
 
     GLuint texture_ = 0;
     std::unordered_map<std::tuple<const FontFace*, int, std::uint32_t>, AtlasGlyph, KeyHash> glyphs_;

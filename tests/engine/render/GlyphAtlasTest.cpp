@@ -5,6 +5,7 @@
 #include "engine/render/GlyphAtlas.h"
 
 #include <string>
+#include <vector>
 
 namespace engine::test {
 namespace {
@@ -50,6 +51,10 @@ TEST_F(RenderFixture, AtlasPlacesSmallPicturesAndDecodesEachOnce) {
         atlas.BeginFrame();
         EXPECT_EQ(atlas.FindPicture(c.name, decode), first) << "a frame with room left keeps it";
         EXPECT_EQ(decodes, 1);
+        // Cleared (a new scene), a placed picture is decoded again; one known not to fit is not.
+        atlas.Clear();
+        EXPECT_EQ(atlas.FindPicture(c.name, decode) != nullptr, c.placed);
+        EXPECT_EQ(decodes, c.placed ? 2 : 1);
     }
 }
 
@@ -74,6 +79,38 @@ TEST_F(RenderFixture, AFullAtlasRefusesPicturesAndStartsOverNextFrame) {
     const Vector2 white = atlas.white();
     EXPECT_GT(white.x, 0);
     EXPECT_LT(white.x, 3.0f / GlyphAtlas::kSize);
+}
+
+// Glyphs and pictures, placed in turn until the atlas is full, never share a texel.
+TEST_F(RenderFixture, GlyphsAndPicturesFillTheAtlasWithoutOverlapping) {
+    const FontFace* face = FontFace::Regular();
+    if (!face) GTEST_SKIP() << "no system font here";
+    GlyphAtlas atlas;
+    struct Cell {
+        float u0, v0, u1, v1;
+    };
+    std::vector<Cell> cells;
+    const Picture tall = Solid(40, 200);
+    bool full = false;
+    for (int i = 0; !full; ++i) {
+        const AtlasPicture* p = atlas.FindPicture("ui/" + std::to_string(i), [&] { return tall; });
+        if (p) cells.push_back({p->u0, p->v0, p->u1, p->v1});
+        for (std::uint32_t c = 'A'; c <= 'Z'; ++c) {
+            const AtlasGlyph* g = atlas.Find(*face, 24 + i, c);
+            if (!g)
+                full = true;
+            else if (g->width > 0)
+                cells.push_back({g->u0, g->v0, g->u1, g->v1});
+        }
+        if (!p) full = true;
+    }
+    ASSERT_GT(cells.size(), 100u);
+    for (size_t a = 0; a < cells.size(); ++a)
+        for (size_t b = a + 1; b < cells.size(); ++b) {
+            const Cell &x = cells[a], &y = cells[b];
+            const bool apart = x.u1 <= y.u0 || y.u1 <= x.u0 || x.v1 <= y.v0 || y.v1 <= x.v0;
+            ASSERT_TRUE(apart) << "cells " << a << " and " << b << " overlap";
+        }
 }
 
 } // namespace
