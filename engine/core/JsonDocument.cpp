@@ -193,14 +193,14 @@ JsonValue JsonDocument::CopyOf(const JsonValue& value) {
 
 JsonValue JsonDocument::WithMember(const JsonValue& object, std::string_view key, const JsonValue& value) {
     const std::span<const JsonMember> old = object.items();
-    auto at = std::lower_bound(old.begin(), old.end(), key,
-                               [](const JsonMember& m, std::string_view k) { return m.key < k; });
-    const bool replaces = at != old.end() && at->key == key;
+    const JsonMember* at = KeyPosition(old, key);
+    const JsonMember* end = old.data() + old.size();
+    const bool replaces = at != end && at->key == key;
     const size_t count = old.size() + (replaces ? 0 : 1);
     auto* members = static_cast<JsonMember*>(Allocate(count * sizeof(JsonMember)));
-    JsonMember* out = std::uninitialized_copy(old.begin(), at, members);
+    JsonMember* out = std::uninitialized_copy(old.data(), at, members);
     new (out++) JsonMember{Copy(key), value};
-    std::uninitialized_copy(replaces ? at + 1 : at, old.end(), out);
+    std::uninitialized_copy(replaces ? at + 1 : at, end, out);
     return JsonValue::Object({members, count});
 }
 

@@ -61,11 +61,15 @@ size_t JsonValue::size() const {
     }
 }
 
+const JsonMember* KeyPosition(std::span<const JsonMember> members, std::string_view key) {
+    return std::lower_bound(members.data(), members.data() + members.size(), key,
+                            [](const JsonMember& m, std::string_view k) { return m.key < k; });
+}
+
 const JsonValue* JsonValue::find(std::string_view key) const {
     if (!is_object()) return nullptr;
     const JsonMember* end = members_ + size_;
-    const JsonMember* it = std::lower_bound(
-        members_, end, key, [](const JsonMember& m, std::string_view k) { return m.key < k; });
+    const JsonMember* it = KeyPosition({members_, size_}, key);
     return it != end && it->key == key ? &it->value : nullptr;
 }
 

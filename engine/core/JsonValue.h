@@ -114,4 +114,7 @@ struct JsonMember {
     JsonValue value;
 };
 
+// Where `key` is, or would go, among members sorted by key.
+const JsonMember* KeyPosition(std::span<const JsonMember> members, std::string_view key);
+
 } // namespace engine
