@@ -132,16 +132,7 @@ const AtlasPicture* GlyphAtlas::FindPicture(const std::string& name, const std::
         return nullptr;
     }
     // The cell's border repeats the nearest edge texel, as clamping would read past the edge.
-    std::vector<unsigned char> cell(static_cast<size_t>(cellW) * cellH * 4);
-    for (int row = 0; row < cellH; ++row) {
-        const int from = std::clamp(row - kPadding, 0, h - 1);
-        for (int col = 0; col < cellW; ++col) {
-            const int at = std::clamp(col - kPadding, 0, w - 1);
-            std::copy_n(&picture.rgba[(static_cast<size_t>(from) * w + at) * 4], 4,
-                        &cell[(static_cast<size_t>(row) * cellW + col) * 4]);
-        }
-    }
-    Upload(x, y, cellW, cellH, cell.data());
+    Upload(x, y, cellW, cellH, picture.Extended(kPadding, kPadding, cellW, cellH).rgba.data());
     const float texel = 1.0f / kSize;
     AtlasPicture placed{(x + kPadding) * texel,
                         (y + kPadding) * texel,

@@ -13,6 +13,9 @@ struct Picture {
 
     // x from the left, y from the bottom; out-of-range reads give zeros.
     std::array<std::uint8_t, 4> Pixel(int x, int y) const;
+    // This picture at (left, bottom) in a larger one of width × height, each texel outside it a copy of
+    // the nearest edge texel: read clamped within this picture's extent, the larger one reads as this.
+    Picture Extended(int left, int bottom, int width, int height) const;
     // Writes a PNG (top row first, opaque); false when the file cannot be written.
     bool SavePng(const std::string& path) const;
 };

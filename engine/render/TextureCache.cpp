@@ -77,19 +77,13 @@ GLuint MakeSampler(GLenum wrap) {
 
 // The picture in the bottom-left corner of a power-of-two texture, its last column and row repeated to
 // the texture's edges: sampled clamped inside the picture's extent, it reads as the picture alone.
-Texture UploadPadded(int width, int height, const unsigned char* rgba) {
+Texture UploadPadded(const Picture& picture) {
+    const int width = picture.width, height = picture.height;
     const int paddedWidth = static_cast<int>(std::bit_ceil(static_cast<unsigned>(width)));
     const int paddedHeight = static_cast<int>(std::bit_ceil(static_cast<unsigned>(height)));
-    if (paddedWidth == width && paddedHeight == height) return Upload(width, height, rgba);
-    std::vector<unsigned char> pixels(static_cast<size_t>(paddedWidth) * paddedHeight * 4);
-    for (int y = 0; y < paddedHeight; ++y) {
-        const unsigned char* row = rgba + static_cast<size_t>(std::min(y, height - 1)) * width * 4;
-        unsigned char* out = &pixels[static_cast<size_t>(y) * paddedWidth * 4];
-        std::copy_n(row, static_cast<size_t>(width) * 4, out);
-        for (int x = width; x < paddedWidth; ++x)
-            std::copy_n(row + static_cast<size_t>(width - 1) * 4, 4, out + static_cast<size_t>(x) * 4);
-    }
-    Texture texture = Upload(paddedWidth, paddedHeight, pixels.data());
+    if (paddedWidth == width && paddedHeight == height) return Upload(width, height, picture.rgba.data());
+    const Picture padded = picture.Extended(0, 0, paddedWidth, paddedHeight);
+    Texture texture = Upload(paddedWidth, paddedHeight, padded.rgba.data());
     texture.width = width;
     texture.height = height;
     texture.u1 = static_cast<float>(width) / static_cast<float>(paddedWidth);
@@ -158,9 +152,7 @@ Texture TextureCache::Load(const std::string& name, bool padded) {
             Log::Warning("Texture {}: {}; drawing plain colour", file, problem);
         return white_;
     }
-    const unsigned char* texels = picture.rgba.data();
-    return padded ? UploadPadded(picture.width, picture.height, texels)
-                  : Upload(picture.width, picture.height, texels);
+    return padded ? UploadPadded(picture) : Upload(picture.width, picture.height, picture.rgba.data());
 }
 
 } // namespace engine
