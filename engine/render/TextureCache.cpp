@@ -44,19 +44,20 @@ Picture Circle() {
     return circle;
 }
 
-// The picture's texels bottom row first (GL's first row is the bottom one), or why not.
-Picture Decode(const std::string& name, std::string& file, std::string& problem) {
+// The picture's texels bottom row first (GL's first row is the bottom one); empty, with why, when it
+// does not load.
+Picture Decode(const std::string& name, std::string& problem) {
     if (name == "Circle") return Circle();
     if (!AssetPath::IsSafe(name)) {
-        problem = "not a content path";
+        problem = "Texture \"" + name + "\" is not a content path";
         return {};
     }
-    file = AssetPath::File(name, ".png");
+    const std::string file = AssetPath::File(name, ".png");
     int width = 0, height = 0, channels = 0;
     stbi_set_flip_vertically_on_load(1);
     unsigned char* pixels = stbi_load(file.c_str(), &width, &height, &channels, 4);
     if (!pixels) {
-        problem = stbi_failure_reason();
+        problem = "Texture " + file + ": " + stbi_failure_reason();
         return {};
     }
     Picture picture{width, height,
@@ -138,18 +139,15 @@ TextureBinding TextureCache::Bind(const std::string& name, bool repeat) {
 }
 
 engine::Picture TextureCache::Pixels(const std::string& name) {
-    std::string file, problem;
-    return Decode(name, file, problem);
+    std::string problem;
+    return Decode(name, problem);
 }
 
 Texture TextureCache::Load(const std::string& name, bool padded) {
-    std::string file, problem;
-    const engine::Picture picture = Decode(name, file, problem);
+    std::string problem;
+    const engine::Picture picture = Decode(name, problem);
     if (picture.width == 0) {
-        if (file.empty())
-            Log::Warning("Texture \"{}\" is not a content path; drawing plain colour", name);
-        else
-            Log::Warning("Texture {}: {}; drawing plain colour", file, problem);
+        Log::Warning("{}; drawing plain colour", problem);
         return white_;
     }
     return padded ? UploadPadded(picture) : Upload(picture.width, picture.height, picture.rgba.data());
