@@ -1,8 +1,8 @@
 // The presentation components without any GL: what headless runs keep and simulate.
+#include "ScratchContent.h"
 #include "engine/core/Camera.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/ContentError.h"
-#include "engine/core/ContentPaths.h"
 #include "engine/core/CoreTypes.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
@@ -22,7 +22,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 namespace engine {
 namespace {
@@ -91,11 +90,10 @@ TEST(PresentationTest, ContentErrorsNameTheField) {
 }
 
 TEST(PresentationTest, SharedMaterialFilesAreCopiedIntoEachRenderer) {
-    auto dir = std::filesystem::temp_directory_path() / ("norix-materials-" + std::to_string(getpid()));
-    std::filesystem::create_directories(dir / "materials");
-    std::ofstream(dir / "materials" / "Lamp.json") << R"({"color": [0, 0, 1, 1], "emission": true})";
-    const std::string content = ContentPaths::ContentDir();
-    ContentPaths::SetContentDir(dir.string());
+    test::ScratchContent content("materials");
+    std::filesystem::create_directories(content.dir() / "materials");
+    std::ofstream(content.dir() / "materials" / "Lamp.json")
+        << R"({"color": [0, 0, 1, 1], "emission": true})";
     Runtime rt;
     const char* json =
         R"({"name": "Lamp", "components": [{"type": "MeshRenderer", "material": "materials/Lamp"}]})";
@@ -107,8 +105,6 @@ TEST(PresentationTest, SharedMaterialFilesAreCopiedIntoEachRenderer) {
     a->material.DisableKeyword("_EMISSION");
     EXPECT_EQ(b->material.color, (Color{0, 0, 1, 1}));
     EXPECT_TRUE(b->material.emission);
-    ContentPaths::SetContentDir(content);
-    std::filesystem::remove_all(dir);
 }
 
 TEST(PresentationTest, MaterialPropertyNames) {

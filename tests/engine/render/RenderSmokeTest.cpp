@@ -1,6 +1,6 @@
 #include "RenderFixture.h"
+#include "ScratchContent.h"
 
-#include "engine/core/ContentPaths.h"
 #include "engine/core/Time.h"
 #include "engine/render/FontFace.h"
 #include "engine/render/LineRenderer.h"
@@ -245,17 +245,12 @@ TEST_F(RenderSmokeTest, TrailFollowsAMovingObject) {
 
 TEST_F(RenderSmokeTest, TexturesComeFromContentPngsTheRightWayUp) {
     // A 1×2 texture: red on top, green below.
-    auto dir = std::filesystem::temp_directory_path() / ("norix-textures-" + std::to_string(getpid()));
-    std::filesystem::create_directories(dir / "ui");
+    ScratchContent content("textures");
     const unsigned char pixels[] = {255, 0, 0, 255, 0, 255, 0, 255};
-    ASSERT_TRUE(stbi_write_png((dir / "ui" / "flag.png").c_str(), 1, 2, 4, pixels, 4));
-    const std::string content = ContentPaths::ContentDir();
-    ContentPaths::SetContentDir(dir.string());
+    ASSERT_TRUE(content.WritePng("ui/flag", 1, 2, pixels));
     auto* sprite = Object("Flag", {0, 0, 0}, {4, 4, 1})->AddComponent<SpriteRenderer>();
     sprite->sprite = "ui/flag";
     Picture image = Frame();
-    ContentPaths::SetContentDir(content);
-    std::filesystem::remove_all(dir);
     EXPECT_TRUE(Near(image.Pixel(kWidth / 2, kHeight / 2 + 20), {255, 0, 0}, 2));
     EXPECT_TRUE(Near(image.Pixel(kWidth / 2, kHeight / 2 - 20), {0, 255, 0}, 2));
 }
@@ -274,10 +269,7 @@ const StripeCase kStripes[] = {{"wide", 3, 1},
                                {"tall, too large for the atlas", 1, 3 * 100}};
 
 TEST_F(RenderSmokeTest, OverlayPicturesOfAnySizeShowWhole) {
-    auto dir = std::filesystem::temp_directory_path() / ("norix-stripes-" + std::to_string(getpid()));
-    std::filesystem::create_directories(dir / "ui");
-    const std::string content = ContentPaths::ContentDir();
-    ContentPaths::SetContentDir(dir.string());
+    ScratchContent content("stripes");
     const Rgb bands[] = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}};
     for (const StripeCase& c : kStripes) {
         SCOPED_TRACE(c.name);
@@ -292,8 +284,7 @@ TEST_F(RenderSmokeTest, OverlayPicturesOfAnySizeShowWhole) {
                                          static_cast<unsigned char>(b.b), 255});
         }
         const std::string name = std::string("ui/") + (wide ? "wide" : "tall") + std::to_string(length);
-        ASSERT_TRUE(stbi_write_png((dir / (name + ".png")).c_str(), c.width, c.height, 4, pixels.data(),
-                                   c.width * 4));
+        ASSERT_TRUE(content.WritePng(name, c.width, c.height, pixels.data()));
         rt_.Step(1.0f / 60);
         OverlayRect picture;
         picture.rect = {20, 20, 90, 90};
@@ -310,16 +301,11 @@ TEST_F(RenderSmokeTest, OverlayPicturesOfAnySizeShowWhole) {
         EXPECT_TRUE(Near(wide ? image.Pixel(109, 65) : image.Pixel(65, 109), bands[2], 2));
         EXPECT_TRUE(Near(wide ? image.Pixel(20, 65) : image.Pixel(65, 20), bands[0], 2));
     }
-    ContentPaths::SetContentDir(content);
-    std::filesystem::remove_all(dir);
 }
 
 // Neighbours in the atlas, each stretched far past its size: every edge reads its own picture's texels.
 TEST_F(RenderSmokeTest, AtlasPicturesDoNotBleedIntoEachOther) {
-    auto dir = std::filesystem::temp_directory_path() / ("norix-neighbours-" + std::to_string(getpid()));
-    std::filesystem::create_directories(dir / "ui");
-    const std::string content = ContentPaths::ContentDir();
-    ContentPaths::SetContentDir(dir.string());
+    ScratchContent content("neighbours");
     const struct {
         const char* name;
         Rgb colour;
@@ -333,8 +319,7 @@ TEST_F(RenderSmokeTest, AtlasPicturesDoNotBleedIntoEachOther) {
         std::vector<unsigned char> pixels;
         for (int i = 0; i < 4; ++i)
             pixels.insert(pixels.end(), texel, texel + 4);
-        ASSERT_TRUE(
-            stbi_write_png((dir / (std::string(n.name) + ".png")).c_str(), 2, 2, 4, pixels.data(), 8));
+        ASSERT_TRUE(content.WritePng(n.name, 2, 2, pixels.data()));
         OverlayRect picture;
         picture.rect = {n.x, 20, 90, 90};
         picture.color = {1, 1, 1, 1};
@@ -342,8 +327,6 @@ TEST_F(RenderSmokeTest, AtlasPicturesDoNotBleedIntoEachOther) {
         OverlaySystem::List().AddRect(picture);
     }
     Picture image = Frame();
-    ContentPaths::SetContentDir(content);
-    std::filesystem::remove_all(dir);
     for (const auto& n : kNeighbours) {
         SCOPED_TRACE(n.name);
         const int left = static_cast<int>(n.x), right = left + 89;

@@ -1,14 +1,10 @@
 // Pictures are uploaded once per way they are drawn: power-of-two ones serve the overlay as they are,
 // others get a padded copy for it, read through their far edges (u1, v1).
 #include "RenderFixture.h"
+#include "ScratchContent.h"
 
-#include "engine/core/ContentPaths.h"
 #include "engine/render/TextureCache.h"
 
-#include <stb_image_write.h>
-
-#include <filesystem>
-#include <unistd.h>
 #include <vector>
 
 namespace engine::test {
@@ -28,22 +24,7 @@ const PictureCase kPictures[] = {
 
 class TextureCacheTest : public RenderFixture {
   protected:
-    void SetUp() override {
-        RenderFixture::SetUp();
-        if (IsSkipped()) return;
-        dir_ = std::filesystem::temp_directory_path() / ("norix-pictures-" + std::to_string(getpid()));
-        std::filesystem::create_directories(dir_ / "ui");
-        content_ = ContentPaths::ContentDir();
-        ContentPaths::SetContentDir(dir_.string());
-    }
-    void TearDown() override {
-        if (!dir_.empty()) {
-            ContentPaths::SetContentDir(content_);
-            std::filesystem::remove_all(dir_);
-        }
-    }
-    std::filesystem::path dir_;
-    std::string content_;
+    ScratchContent content_{"pictures"};
 };
 
 TEST_F(TextureCacheTest, PicturesArePaddedOnlyWhereTheirSidesAreNotPowersOfTwo) {
@@ -52,8 +33,7 @@ TEST_F(TextureCacheTest, PicturesArePaddedOnlyWhereTheirSidesAreNotPowersOfTwo) 
         SCOPED_TRACE(c.name);
         std::vector<unsigned char> pixels(static_cast<size_t>(c.width * c.height * 4), 200);
         const std::string name = std::string("ui/") + c.name;
-        ASSERT_TRUE(stbi_write_png((dir_ / (name + ".png")).c_str(), c.width, c.height, 4, pixels.data(),
-                                   c.width * 4));
+        ASSERT_TRUE(content_.WritePng(name, c.width, c.height, pixels.data()));
         const Texture& plain = textures.Get(name);
         const Texture& picture = textures.Picture(name);
         EXPECT_EQ(picture.id != plain.id, c.padded);
