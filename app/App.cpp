@@ -321,6 +321,8 @@ int App::PlayReplay(const ReplayScript& replay) {
             closed = !display_->PumpEvents();
             if (closed) break;
             display_->RenderFrame();
+            // The first frame counts until it is on the screen, not until the render thread has it.
+            if (benchmark && frame == 0) display_->Finish();
         }
         pacer.Wait();
         if (benchmark) benchmark->EndFrame();

@@ -8,6 +8,7 @@
 #include "engine/render/FontFace.h"
 #include "engine/render/GlRenderer.h"
 #include "engine/render/OffscreenContext.h"
+#include "engine/render/RenderThread.h"
 #include "engine/render/Window.h"
 
 #include <SDL.h>
@@ -25,10 +26,18 @@ constexpr const char* kNoFont = "no font found: install fonts-dejavu-core (DejaV
 Display::Display() : input_(std::make_shared<SdlInputSource>()) {}
 
 Display::~Display() {
-    if (renderer_) {
-        Bind();
-        renderer_.reset();
-    }
+    Close();
+}
+
+void Display::Close() {
+    // The renderer's GL objects go with their context current, and the context is let go by the render
+    // thread before the window deletes it.
+    if (renderer_ || thread_)
+        OnContext([this] {
+            renderer_.reset();
+            if (window_) window_->Release();
+        });
+    thread_.reset();
     offscreen_.reset();
     window_.reset();
 }
@@ -36,9 +45,7 @@ Display::~Display() {
 // The caller reports the reason (one line): the app prints it and exits.
 bool Display::Fail(const std::string& reason) {
     error_ = reason;
-    renderer_.reset();
-    offscreen_.reset();
-    window_.reset();
+    Close();
     return false;
 }
 
@@ -49,10 +56,18 @@ bool Display::OpenWindow(int width, int height) {
     std::jthread fonts([] { FontFace::Regular(); });
     window_ = Window::Open(width, height, kTitle, error_);
     if (!window_) return Fail(error_);
-    window_->MakeCurrent();
-    renderer_ = GlRenderer::Create(error_);
+    // The context moves to the render thread, which draws and presents while this one steps. The overlay's
+    // states build there while the caller goes on to load its first scene.
+    window_->Release();
+    thread_ = std::make_unique<RenderThread>();
+    thread_->Run([this](const std::function<void()>& release) {
+        window_->MakeCurrent();
+        renderer_ = GlRenderer::Create(error_);
+        if (!renderer_) return;
+        release();
+        renderer_->Warm();
+    });
     if (!renderer_) return Fail(error_);
-    renderer_->Warm();
     fonts.join();
     if (!FontFace::Regular()) return Fail(kNoFont);
     UpdateSize();
@@ -139,47 +154,74 @@ void Display::SetFullscreen(bool isFullscreen) {
     if (window_) window_->SetFullscreen(isFullscreen);
 }
 
-void Display::Bind() const {
-    if (window_) window_->MakeCurrent();
+void Display::OnContext(const std::function<void()>& job) {
+    if (thread_) return thread_->Run(job);
     if (offscreen_) offscreen_->Bind();
+    job();
 }
 
-bool Display::Draw() {
-    if (!renderer_ || (window_ && window_->minimized())) return false;
-    Bind();
-    if (window_) glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    if (window_ && Runtime::HasCurrent() && Runtime::Current().activeSceneId() != warmedScene_) WarmScene();
-    renderer_->Draw(width_, height_);
-    return true;
+bool Display::CanDraw() const {
+    return renderer_ && !(window_ && window_->minimized());
 }
 
-void Display::WarmScene(const TemplateNode* toCome) {
-    if (!window_ || !renderer_ || !Runtime::HasCurrent()) return;
-    Bind();
+void Display::BeginDraw() {
+    if (!window_) return;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (Runtime::HasCurrent() && Runtime::Current().activeSceneId() != warmedScene_) Warm(nullptr);
+}
+
+void Display::Warm(const TemplateNode* toCome) {
     renderer_->WarmScene(toCome);
     warmedScene_ = Runtime::Current().activeSceneId();
 }
 
+void Display::WarmScene(const TemplateNode* toCome) {
+    if (!window_ || !renderer_ || !Runtime::HasCurrent()) return;
+    OnContext([&] {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        Warm(toCome);
+    });
+}
+
 void Display::RenderFrame() {
-    if (!Draw()) return;
+    if (!CanDraw()) return;
     if (!window_) {
-        glFinish();
+        OnContext([this] {
+            renderer_->Draw(width_, height_);
+            glFinish();
+        });
         return;
     }
-    window_->Swap();
+    // This thread waits while the frame is read from the scene, and steps the next one while it is drawn.
+    thread_->Run([this, width = width_, height = height_](const std::function<void()>& release) {
+        BeginDraw();
+        renderer_->Gather(width, height);
+        release();
+        renderer_->Submit();
+        window_->Swap();
+    });
     // Presenting returns at once without working vsync.
     pacer_.Wait();
 }
 
+void Display::Finish() {
+    if (thread_) thread_->Run([] {});
+}
+
 void Display::SetFrameRate(int fps) {
     pacer_.SetRate(fps);
-    if (window_) window_->SetVsync(pacer_.rate() > 0);
+    if (window_) OnContext([this] { window_->SetVsync(pacer_.rate() > 0); });
 }
 
 Picture Display::Capture() {
-    if (!Draw()) return {};
-    return GlRenderer::ReadPixels(width_, height_);
+    if (!CanDraw()) return {};
+    Picture image;
+    OnContext([&] {
+        BeginDraw();
+        renderer_->Draw(width_, height_);
+        image = GlRenderer::ReadPixels(width_, height_);
+    });
+    return image;
 }
 
 bool Display::Screenshot(const std::string& path) {

@@ -9,6 +9,7 @@
 #include "engine/core/FramePacer.h"
 #include "engine/render/Picture.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -18,6 +19,7 @@ namespace engine {
 
 class GlRenderer;
 class OffscreenContext;
+class RenderThread;
 class Runtime;
 class SdlInputSource;
 class Window;
@@ -50,9 +52,13 @@ class Display {
     const std::shared_ptr<SdlInputSource>& input() const { return input_; }
 
     // Draws the current runtime (main camera, then the UI overlay) and shows it. A window presents at
-    // most 60 frames per second (see SetFrameRate), even where the driver ignores vsync. Offscreen, the
-    // frame is finished before this returns, as a presented one would be.
+    // most 60 frames per second (see SetFrameRate), even where the driver ignores vsync. A window draws on
+    // a render thread of its own: this returns once the frame has been read from the runtime, which may
+    // then change, and the frame is drawn and presented meanwhile. Offscreen, the frame is finished
+    // before this returns, as a presented one would be.
     void RenderFrame();
+    // Returns once the frames handed to the window's render thread are presented.
+    void Finish();
     // Builds the driver's code for the pipeline states the current scene's renderers draw in, and those of
     // toCome (a template the scene builds as it starts), so that its first frames do not. A window does
     // it on its own before drawing a scene it has not warmed; call it once a scene has loaded to do it
@@ -75,12 +81,18 @@ class Display {
     bool Fail(const std::string& reason);
     bool Handle(const SDL_Event& event);
     void UpdateSize();
-    void Bind() const;
-    bool Draw();
+    void Close();
+    // Runs job with the GL context current: on the window's render thread, or here offscreen.
+    void OnContext(const std::function<void()>& job);
+    bool CanDraw() const;
+    // With the context current, before a frame: a window's framebuffer bound, a newly loaded scene warmed.
+    void BeginDraw();
+    void Warm(const TemplateNode* toCome);
 
     std::unique_ptr<Window> window_;
     std::unique_ptr<OffscreenContext> offscreen_;
     std::unique_ptr<GlRenderer> renderer_;
+    std::unique_ptr<RenderThread> thread_; // a window's: its context is current there
     std::shared_ptr<SdlInputSource> input_;
     std::string error_;
     int width_ = 0, height_ = 0;

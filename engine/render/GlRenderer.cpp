@@ -19,27 +19,42 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(std::string& error) {
     r->textures_ = std::make_unique<TextureCache>();
     r->atlas_ = std::make_unique<GlyphAtlas>();
     r->scene_ = std::make_unique<SceneRenderer>(r->meshProgram_, r->plainProgram_, *r->textures_, *r->atlas_);
+    r->backdrop_ = std::make_unique<OverlayRenderer>(r->meshProgram_, *r->textures_, *r->atlas_);
     r->overlay_ = std::make_unique<OverlayRenderer>(r->meshProgram_, *r->textures_, *r->atlas_);
     return r;
 }
 
 void GlRenderer::Draw(int width, int height) {
+    Gather(width, height);
+    Submit();
+}
+
+void GlRenderer::Gather(int width, int height) {
     atlas_->BeginFrame();
-    glViewport(0, 0, width, height);
+    width_ = width;
+    height_ = height;
     Camera* camera = Runtime::HasCurrent() ? Camera::main() : nullptr;
-    Color background = camera ? camera->backgroundColor : Color{0, 0, 0, 1};
-    glClearColor(background.r, background.g, background.b, 1);
+    background_ = camera ? camera->backgroundColor : Color{0, 0, 0, 1};
+    auto* overlay = Runtime::HasCurrent() ? Runtime::Current().FindSystem<OverlaySystem>() : nullptr;
+    drawsScene_ = camera != nullptr;
+    if (camera) scene_->Gather(*camera, Runtime::Current());
+    static const OverlayDrawList kNothing;
+    // Backdrop canvases write no depth, so the world draws over them.
+    backdrop_->Gather(overlay ? overlay->background() : kNothing, width, height);
+    overlay_->Gather(overlay ? overlay->list() : kNothing, width, height);
+}
+
+void GlRenderer::Submit() {
+    glViewport(0, 0, width_, height_);
+    glClearColor(background_.r, background_.g, background_.b, 1);
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glActiveTexture(GL_TEXTURE0);
-    auto* overlay = Runtime::HasCurrent() ? Runtime::Current().FindSystem<OverlaySystem>() : nullptr;
-    // Backdrop canvases write no depth, so the world draws over them.
-    if (overlay && !overlay->background().commands().empty())
-        overlay_->Draw(overlay->background(), width, height);
-    if (camera) scene_->Draw(*camera, Runtime::Current());
-    if (overlay) overlay_->Draw(overlay->list(), width, height);
+    backdrop_->Submit();
+    if (drawsScene_) scene_->Submit();
+    overlay_->Submit();
 }
 
 void GlRenderer::Warm() {

@@ -32,7 +32,9 @@ void FitBorders(float& low, float& high, float size) {
 OverlayRenderer::OverlayRenderer(GlProgram& meshProgram, TextureCache& textures, GlyphAtlas& atlas)
     : program_(meshProgram), textures_(textures), atlas_(atlas) {}
 
-void OverlayRenderer::Draw(const OverlayDrawList& list, int width, int height) {
+void OverlayRenderer::Gather(const OverlayDrawList& list, int width, int height) {
+    width_ = width;
+    height_ = height;
     stream_.Clear();
     runs_.clear();
     runStart_ = 0;
@@ -51,11 +53,14 @@ void OverlayRenderer::Draw(const OverlayDrawList& list, int width, int height) {
                     clips_.pop_back();
             },
             command);
+}
+
+void OverlayRenderer::Submit() {
     if (runs_.empty()) return;
     stream_.Upload();
 
     Matrix4 projection =
-        glm::ortho(0.0f, static_cast<float>(width), 0.0f, static_cast<float>(height), -1.0f, 1.0f);
+        glm::ortho(0.0f, static_cast<float>(width_), 0.0f, static_cast<float>(height_), -1.0f, 1.0f);
     // Every vertex on the near plane: depth 0 passes the LEQUAL test against anything drawn.
     projection[2][2] = 0;
     projection[3][2] = -1;

@@ -15,7 +15,10 @@ namespace engine {
 class OverlayRenderer {
   public:
     OverlayRenderer(GlProgram& meshProgram, TextureCache& textures, GlyphAtlas& atlas);
-    void Draw(const OverlayDrawList& list, int width, int height);
+    // Gather reads the list (placing its glyphs and pictures in the atlas); Submit then draws what was
+    // gathered, without the list.
+    void Gather(const OverlayDrawList& list, int width, int height);
+    void Submit();
 
   private:
     // A run of consecutive triangles with the same texture and clip.
@@ -37,6 +40,7 @@ class OverlayRenderer {
     std::vector<Run> runs_;
     std::vector<ScreenRect> clips_;
     GLint runStart_ = 0;
+    int width_ = 1, height_ = 1;
 };
 
 } // namespace engine

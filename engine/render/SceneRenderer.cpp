@@ -69,7 +69,7 @@ SceneRenderer::SceneRenderer(GlProgram& meshProgram, GlProgram& plainProgram, Te
 
 SceneRenderer::~SceneRenderer() = default;
 
-void SceneRenderer::Draw(const Camera& camera, const Runtime& runtime) {
+void SceneRenderer::Gather(const Camera& camera, const Runtime& runtime) {
     BeginFrame(camera);
     Collect(runtime);
     scenery_.EndFrame([this](const std::string& texture) { return textures_.Bind(texture, true); });
@@ -85,7 +85,7 @@ void SceneRenderer::Draw(const Camera& camera, const Runtime& runtime) {
         for (size_t i : order)
             instances_.push_back(b.instances[i]);
     }
-    size_t transparentBase = instances_.size();
+    transparentBase_ = instances_.size();
     // Back to front within each sorting order; equal depths keep the scene's order.
     std::stable_sort(transparent_.begin(), transparent_.end(),
                      [](const Transparent& a, const Transparent& b) {
@@ -93,9 +93,12 @@ void SceneRenderer::Draw(const Camera& camera, const Runtime& runtime) {
                      });
     for (const Transparent& t : transparent_)
         if (t.mesh) instances_.push_back(t.instance);
+}
+
+void SceneRenderer::Submit() {
     stream_.Upload();
     DrawOpaque(instances_.data());
-    DrawTransparent(instances_.data() + transparentBase);
+    DrawTransparent(instances_.data() + transparentBase_);
     meshes_.Prune();
 }
 

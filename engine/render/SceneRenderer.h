@@ -49,7 +49,10 @@ class SceneRenderer {
         auto operator<=>(const DrawState&) const = default;
     };
 
-    void Draw(const Camera& camera, const Runtime& runtime);
+    // Gather reads what camera sees of runtime into the frame's draws (uploading meshes and textures it
+    // meets for the first time); Submit then draws them, without the runtime.
+    void Gather(const Camera& camera, const Runtime& runtime);
+    void Submit();
     // The states runtime's renderers draw in, in view or not (loading their textures on the way).
     void GatherStates(const Runtime& runtime, std::set<DrawState>& states);
     // The states a template's renderers will draw in once it is built, read from its fields: for objects
@@ -122,6 +125,7 @@ class SceneRenderer {
     StaticScenery scenery_;
     std::vector<StaticScenery::Range> sceneryRanges_;
     std::vector<InstanceData> instances_; // the frame's, in drawing order; kept for its capacity
+    size_t transparentBase_ = 0;          // where the transparent ones start in instances_
 
     Matrix4 view_{1}, viewProjection_{1};
     Quaternion cameraRotation_{1, 0, 0, 0};

@@ -64,6 +64,10 @@ void Window::MakeCurrent() const {
     SDL_GL_MakeCurrent(window_, context_);
 }
 
+void Window::Release() const {
+    SDL_GL_MakeCurrent(window_, nullptr);
+}
+
 void Window::Swap() const {
     SDL_GL_SwapWindow(window_);
 }

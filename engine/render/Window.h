@@ -15,6 +15,8 @@ class Window {
     static std::unique_ptr<Window> Open(int width, int height, const char* title, std::string& error);
 
     void MakeCurrent() const;
+    // Makes no context current on the calling thread, so that another thread can make this one current.
+    void Release() const;
     void Swap() const;
     // Waits for the screen's refresh at each swap (on by default).
     void SetVsync(bool on) const;

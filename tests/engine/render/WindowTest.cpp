@@ -11,6 +11,13 @@
 namespace engine {
 namespace {
 
+// The display's window: its context is current on the display's render thread, not here.
+SDL_Window* OpenWindow() {
+    for (std::uint32_t id = 1; id < 64; ++id)
+        if (SDL_Window* window = SDL_GetWindowFromID(id)) return window;
+    return nullptr;
+}
+
 TEST(WindowTest, ResizingDownToOnePixelKeepsRendering) {
     Display display;
     if (!display.OpenWindow(320, 200)) GTEST_SKIP() << "no window here: " << display.error();
@@ -18,7 +25,7 @@ TEST(WindowTest, ResizingDownToOnePixelKeepsRendering) {
     GameObject* cam = rt.CreateObject("Main Camera");
     cam->tag = "MainCamera";
     cam->AddComponent<Camera>()->backgroundColor = {1, 0, 0, 1};
-    SDL_Window* window = SDL_GL_GetCurrentWindow();
+    SDL_Window* window = OpenWindow();
     ASSERT_NE(window, nullptr);
     for (auto [w, h] : {std::pair{1, 1}, {240, 120}}) {
         SDL_SetWindowSize(window, w, h);
