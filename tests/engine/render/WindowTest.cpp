@@ -12,7 +12,7 @@ namespace engine {
 namespace {
 
 // The display's window: its context is current on the display's render thread, not here.
-SDL_Window* OpenWindow() {
+SDL_Window* TheWindow() {
     for (std::uint32_t id = 1; id < 64; ++id)
         if (SDL_Window* window = SDL_GetWindowFromID(id)) return window;
     return nullptr;
@@ -25,7 +25,7 @@ TEST(WindowTest, ResizingDownToOnePixelKeepsRendering) {
     GameObject* cam = rt.CreateObject("Main Camera");
     cam->tag = "MainCamera";
     cam->AddComponent<Camera>()->backgroundColor = {1, 0, 0, 1};
-    SDL_Window* window = OpenWindow();
+    SDL_Window* window = TheWindow();
     ASSERT_NE(window, nullptr);
     for (auto [w, h] : {std::pair{1, 1}, {240, 120}}) {
         SDL_SetWindowSize(window, w, h);
